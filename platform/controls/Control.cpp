@@ -4,6 +4,7 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/os/Backend.h"
 
 const TEnumInfo& AlignEnumInfo() {
@@ -165,14 +166,8 @@ void TControl::FontChanged() {
 void TControl::ParentFontChanged() {
     if (!parentFont_ || parent_ == nullptr)
         return;
-    syncingFont_ = true;
-    try {
-        font_->Assign(*parent_->Font());
-    } catch (...) {
-        syncingFont_ = false;
-        throw;
-    }
-    syncingFont_ = false;
+    Restore<bool> syncing(syncingFont_, true);
+    font_->Assign(*parent_->Font());
 }
 
 void TControl::SetShowHint(bool showHint) {

@@ -7,6 +7,7 @@
 #include "platform/controls/Screen.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Filer.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/os/Backend.h"
 #include "platform/stream/FormResources.h"
 #include "platform/stream/Reader.h"
@@ -303,19 +304,13 @@ TModalResult TCustomForm::ShowModal() {
     os::DisabledWindows disabled = os::windowing().DisableTaskWindows(Handle());
     modal_ = true;
     modalResult_ = mrNone;
-    auto restore = [&] {
+    ScopeExit restore([&] {
         modal_ = false;
         os::windowing().EnableTaskWindows(disabled);
-    };
-    try {
-        Show();
-        RunModalLoop();
-        Hide();
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
+    });
+    Show();
+    RunModalLoop();
+    Hide();
     return modalResult_;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/controls/Form.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/StrUtils.h"
 
 const TClassType& TWinControl::StaticClass() {
@@ -305,14 +306,8 @@ void TWinControl::Realign() {
         return;
     }
     alignPending_ = false;
-    aligning_ = true;
-    try {
-        AlignControls(AlignRect());
-    } catch (...) {
-        aligning_ = false;
-        throw;
-    }
-    aligning_ = false;
+    Restore<bool> aligning(aligning_, true);
+    AlignControls(AlignRect());
 }
 
 void TWinControl::AlignControls(os::Rect rect) {

@@ -3,14 +3,11 @@
 // state; the update ends however the work ends, so a failure cannot leave the
 // target silent for good.
 
+#include "platform/core/ScopeExit.h"
+
 template <class Target, class Work>
 void WithUpdate(Target& target, Work&& work) {
     target.BeginUpdate();
-    try {
-        work();
-    } catch (...) {
-        target.EndUpdate();
-        throw;
-    }
-    target.EndUpdate();
+    ScopeExit endUpdate([&] { target.EndUpdate(); });
+    work();
 }

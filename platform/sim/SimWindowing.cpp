@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/ScopeExit.h"
+
 namespace sim {
 
 os::Size SimWindowing::NonClientSize(os::BorderStyle style) {
@@ -124,15 +126,9 @@ int SimWindowing::ShowMessageBox(os::WindowHandle owner, const std::string& text
     ShownMessageBox box{owner, text, caption, flags, answer};
     boxes_.push_back(box);
     os::DisabledWindows modal = DisableTaskWindows(0);
-    if (onMessageBox) {
-        try {
-            onMessageBox(box);
-        } catch (...) {
-            EnableTaskWindows(modal);
-            throw;
-        }
-    }
-    EnableTaskWindows(modal);
+    ScopeExit enable([&] { EnableTaskWindows(modal); });
+    if (onMessageBox)
+        onMessageBox(box);
     return answer;
 }
 

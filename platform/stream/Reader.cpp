@@ -7,6 +7,7 @@
 
 #include "platform/core/Collection.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/StrUtils.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/Variant.h"
@@ -343,20 +344,6 @@ std::vector<std::string> SplitPath(const std::string& path) {
     }
     return parts;
 }
-
-// Restores a variable when the scope ends, also through an exception.
-template <class T>
-class Restore {
-  public:
-    explicit Restore(T& variable) : variable_(variable), saved_(variable) {}
-    ~Restore() { variable_ = std::move(saved_); }
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-  private:
-    T& variable_;
-    T saved_;
-};
 
 }  // namespace
 
@@ -740,16 +727,10 @@ struct TReader::Impl {
                                     }),
                      fixups.end());
         collection.BeginUpdate();
-        struct EndUpdateGuard {
-            TCollection& c;
-            ~EndUpdateGuard() { c.EndUpdate(); }
-        } endUpdate{collection};
+        ScopeExit endUpdate([&] { collection.EndUpdate(); });
         collection.Clear();
         collections.push_back(&collection);
-        struct PopGuard {
-            std::vector<const TCollection*>& stack;
-            ~PopGuard() { stack.pop_back(); }
-        } pop{collections};
+        ScopeExit pop([&] { collections.pop_back(); });
         Restore<std::string> keepContext(context);
         const std::string owner = property;
         for (int index = 0; !IsSymbol(lexer.Peek(), '>'); ++index) {
