@@ -128,22 +128,6 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-// Closes a registry key however the scope is left.
-class KeyScope {
-  public:
-    explicit KeyScope(os::KeyHandle key) : key_(key) {}
-    ~KeyScope() {
-        if (key_ != 0)
-            os::registry().CloseKey(key_);
-    }
-    KeyScope(const KeyScope&) = delete;
-    KeyScope& operator=(const KeyScope&) = delete;
-    os::KeyHandle get() const { return key_; }
-
-  private:
-    os::KeyHandle key_;
-};
-
 }  // namespace
 
 const TClassType& TExIniFile::StaticClass() {
@@ -176,8 +160,8 @@ std::unique_ptr<TExIniFile> TExIniFile::CreateInRegistry(TRegistryKey root, cons
     ini->path_ = RemoveBackslash(path);
     ini->forWriting_ = forWriting;
     if (forWriting) {
-        KeyScope key(os::registry().OpenKey(rootKey, ini->path_, true));
-        if (key.get() == 0)
+        os::UniqueKey key = os::registry().Open(rootKey, ini->path_, true);
+        if (key.Get() == 0)
             throw ERegistryException("Failed to create key " + ini->path_);
     }
     return ini;
@@ -352,10 +336,10 @@ void TExIniFile::CheckWritable() const {
 std::string TExIniFile::ReadString(const std::string& section, const std::string& ident,
                                    const std::string& def) {
     if (inRegistry_) {
-        KeyScope key(os::registry().OpenKey(RegistryRootOf(root_), SectionKey(section), false));
-        if (key.get() == 0)
+        os::UniqueKey key = os::registry().Open(RegistryRootOf(root_), SectionKey(section), false);
+        if (key.Get() == 0)
             return def;
-        return os::registry().ReadString(key.get(), ident).value_or(def);
+        return os::registry().ReadString(key.Get(), ident).value_or(def);
     }
     int found = FindValue(section, ident);
     return found < 0 ? def : lines_[static_cast<std::size_t>(found)].value;
@@ -374,19 +358,19 @@ void TExIniFile::WriteStringEx(const std::string& section, const std::string& id
     }
     CheckWritable();
     std::string keyPath = SectionKey(section);
-    KeyScope key(os::registry().OpenKey(RegistryRootOf(root_), keyPath, true));
-    if (key.get() == 0)
+    os::UniqueKey key = os::registry().Open(RegistryRootOf(root_), keyPath, true);
+    if (key.Get() == 0)
         throw ERegistryException("Failed to create key " + keyPath);
-    if (!os::registry().WriteString(key.get(), ident, value)) {
+    if (!os::registry().WriteString(key.Get(), ident, value)) {
         throw ERegistryException("Failed to set data for '" + ident + "'");
     }
 }
 
 bool TExIniFile::ValueExists(const std::string& section, const std::string& ident) {
     if (inRegistry_) {
-        KeyScope key(os::registry().OpenKey(RegistryRootOf(root_), SectionKey(section), false));
-        return key.get() != 0 &&
-               os::registry().GetValueType(key.get(), ident) != os::ValueType::None;
+        os::UniqueKey key = os::registry().Open(RegistryRootOf(root_), SectionKey(section), false);
+        return key.Get() != 0 &&
+               os::registry().GetValueType(key.Get(), ident) != os::ValueType::None;
     }
     return FindValue(section, ident) >= 0;
 }
@@ -394,12 +378,12 @@ bool TExIniFile::ValueExists(const std::string& section, const std::string& iden
 void TExIniFile::DeleteKey(const std::string& section, const std::string& ident) {
     if (inRegistry_) {
         CheckWritable();
-        KeyScope key(os::registry().OpenKey(RegistryRootOf(root_), SectionKey(section), false));
-        if (key.get() == 0 ||
-            os::registry().GetValueType(key.get(), ident) == os::ValueType::None) {
+        os::UniqueKey key = os::registry().Open(RegistryRootOf(root_), SectionKey(section), false);
+        if (key.Get() == 0 ||
+            os::registry().GetValueType(key.Get(), ident) == os::ValueType::None) {
             return;
         }
-        if (!os::registry().DeleteValue(key.get(), ident)) {
+        if (!os::registry().DeleteValue(key.Get(), ident)) {
             throw ERegistryException("Failed to delete value '" + ident + "'");
         }
         return;
@@ -423,9 +407,9 @@ void TExIniFile::EraseSection(const std::string& section) {
             }
             return;
         }
-        KeyScope key(os::registry().OpenKey(root, keyPath, false));
-        for (const std::string& name : os::registry().ValueNames(key.get())) {
-            if (!os::registry().DeleteValue(key.get(), name)) {
+        os::UniqueKey key = os::registry().Open(root, keyPath, false);
+        for (const std::string& name : os::registry().ValueNames(key.Get())) {
+            if (!os::registry().DeleteValue(key.Get(), name)) {
                 throw ERegistryException("Failed to delete value '" + name + "'");
             }
         }

@@ -10,10 +10,6 @@ namespace {
 
 const bool registered = UnitVersion("runtime/Msg.cpp 3.0");
 
-constexpr std::uint32_t kAbortRetryIgnore = 0x2;
-constexpr std::uint32_t kYesNoCancel = 0x3;
-constexpr std::uint32_t kRetryCancel = 0x5;
-
 std::uint32_t IconFlags(int kind) {
     switch (kind) {
         case mkPlain:
@@ -39,11 +35,11 @@ std::uint32_t ButtonFlags(TMsgButtons buttons) {
     if (buttons == MsgButtons({mbYes, mbNo}))
         return os::MB_YESNO;
     if (buttons == MsgButtons({mbYes, mbNo, mbCancel}))
-        return kYesNoCancel;
+        return os::MB_YESNOCANCEL;
     if (buttons == MsgButtons({mbRetry, mbCancel}))
-        return kRetryCancel;
+        return os::MB_RETRYCANCEL;
     if (buttons == MsgButtons({mbAbort, mbRetry, mbIgnore}))
-        return kAbortRetryIgnore;
+        return os::MB_ABORTRETRYIGNORE;
     CaseError("Msg buttons " + IntToStr(buttons));
 }
 

@@ -43,34 +43,35 @@ std::uint32_t OpenOptionsToFlags(TOpenOptions options) {
     // The OFN_* value of each option, by ordinal; ofOldStyleDialog has none:
     // it leaves out the explorer style that every other dialog gets.
     static const std::uint32_t flags[] = {
-        0x00000001,  // OFN_READONLY
-        0x00000002,  // OFN_OVERWRITEPROMPT
-        0x00000004,  // OFN_HIDEREADONLY
-        0x00000008,  // OFN_NOCHANGEDIR
-        0x00000010,  // OFN_SHOWHELP
-        0x00000100,  // OFN_NOVALIDATE
-        0x00000200,  // OFN_ALLOWMULTISELECT
-        0x00000400,  // OFN_EXTENSIONDIFFERENT
-        0x00000800,  // OFN_PATHMUSTEXIST
-        0x00001000,  // OFN_FILEMUSTEXIST
-        0x00002000,  // OFN_CREATEPROMPT
-        0x00004000,  // OFN_SHAREAWARE
-        0x00008000,  // OFN_NOREADONLYRETURN
-        0x00010000,  // OFN_NOTESTFILECREATE
-        0x00020000,  // OFN_NONETWORKBUTTON
-        0x00040000,  // OFN_NOLONGNAMES
-        0x00000000,  // old style: no OFN_EXPLORER
-        0x00100000,  // OFN_NODEREFERENCELINKS
-        0x00400000,  // OFN_ENABLEINCLUDENOTIFY
-        0x00800000,  // OFN_ENABLESIZING
+        os::OFN_READONLY,
+        os::OFN_OVERWRITEPROMPT,
+        os::OFN_HIDEREADONLY,
+        os::OFN_NOCHANGEDIR,
+        os::OFN_SHOWHELP,
+        os::OFN_NOVALIDATE,
+        os::OFN_ALLOWMULTISELECT,
+        os::OFN_EXTENSIONDIFFERENT,
+        os::OFN_PATHMUSTEXIST,
+        os::OFN_FILEMUSTEXIST,
+        os::OFN_CREATEPROMPT,
+        os::OFN_SHAREAWARE,
+        os::OFN_NOREADONLYRETURN,
+        os::OFN_NOTESTFILECREATE,
+        os::OFN_NONETWORKBUTTON,
+        os::OFN_NOLONGNAMES,
+        0,  // ofOldStyleDialog: leaves out OFN_EXPLORER
+        os::OFN_NODEREFERENCELINKS,
+        os::OFN_ENABLEINCLUDENOTIFY,
+        os::OFN_ENABLESIZING,
     };
+    static_assert(sizeof flags / sizeof flags[0] == ofEnableSizing + 1);
     std::uint32_t result = 0;
     for (std::uint32_t i = 0; i < sizeof flags / sizeof flags[0]; ++i) {
         if ((options & (1u << i)) != 0)
             result |= flags[i];
     }
     if ((options & OpenOptionBit(ofOldStyleDialog)) == 0)
-        result |= 0x00080000;  // OFN_EXPLORER
+        result |= os::OFN_EXPLORER;
     return result;
 }
 

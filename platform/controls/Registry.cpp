@@ -5,8 +5,8 @@
 
 TRegistry::~TRegistry() {
     // A key opened through a backend that has gone with it needs no closing.
-    if (current_ != 0 && os::HasBackend())
-        CloseKey();
+    if (!os::HasBackend())
+        current_.Release();
 }
 
 void TRegistry::SetRootKey(os::RootKey root) {
@@ -23,7 +23,7 @@ std::string TRegistry::FullPath(const std::string& key) const {
         path.erase(0, 1);
     while (!path.empty() && path.back() == '\\')
         path.pop_back();
-    if (!absolute && current_ != 0 && !currentPath_.empty()) {
+    if (!absolute && current_ && !currentPath_.empty()) {
         path = path.empty() ? currentPath_ : currentPath_ + "\\" + path;
     }
     return path;
@@ -31,30 +31,25 @@ std::string TRegistry::FullPath(const std::string& key) const {
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     std::string path = FullPath(key);
-    os::KeyHandle handle = os::registry().OpenKey(root_, path, canCreate);
-    if (handle == 0)
+    os::UniqueKey opened = os::registry().Open(root_, path, canCreate);
+    if (!opened)
         return false;
-    CloseKey();
-    current_ = handle;
+    current_ = std::move(opened);
     currentPath_ = path;
     return true;
 }
 
 void TRegistry::CloseKey() {
-    if (current_ == 0)
-        return;
-    os::KeyHandle handle = current_;
-    current_ = 0;
     currentPath_.clear();
-    os::registry().CloseKey(handle);
+    current_.Reset();
 }
 
 bool TRegistry::ValueExists(const std::string& name) const {
-    return current_ != 0 && os::registry().GetValueType(current_, name) != os::ValueType::None;
+    return current_ && os::registry().GetValueType(current_.Get(), name) != os::ValueType::None;
 }
 
 os::ValueType TRegistry::GetDataType(const std::string& name) const {
-    return current_ != 0 ? os::registry().GetValueType(current_, name) : os::ValueType::None;
+    return current_ ? os::registry().GetValueType(current_.Get(), name) : os::ValueType::None;
 }
 
 std::string TRegistry::ReadString(const std::string& name) const {
@@ -65,14 +60,14 @@ std::string TRegistry::ReadString(const std::string& name) const {
     if (type != os::ValueType::String && type != os::ValueType::ExpandString) {
         throw ERegistryException("Invalid data type for '" + name + "'");
     }
-    std::optional<std::string> value = os::registry().ReadString(current_, name);
+    std::optional<std::string> value = os::registry().ReadString(current_.Get(), name);
     if (!value)
         throw ERegistryException("Failed to get data for '" + name + "'");
     return *value;
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {
-    if (current_ == 0 || !os::registry().WriteString(current_, name, value)) {
+    if (!current_ || !os::registry().WriteString(current_.Get(), name, value)) {
         throw ERegistryException("Failed to set data for '" + name + "'");
     }
 }
@@ -85,21 +80,21 @@ std::int32_t TRegistry::ReadInteger(const std::string& name) const {
     if (type != os::ValueType::DWord) {
         throw ERegistryException("Invalid data type for '" + name + "'");
     }
-    std::optional<std::uint32_t> value = os::registry().ReadDWord(current_, name);
+    std::optional<std::uint32_t> value = os::registry().ReadDWord(current_.Get(), name);
     if (!value)
         throw ERegistryException("Failed to get data for '" + name + "'");
     return static_cast<std::int32_t>(*value);
 }
 
 void TRegistry::WriteInteger(const std::string& name, std::int32_t value) {
-    if (current_ == 0 ||
-        !os::registry().WriteDWord(current_, name, static_cast<std::uint32_t>(value))) {
+    if (!current_ ||
+        !os::registry().WriteDWord(current_.Get(), name, static_cast<std::uint32_t>(value))) {
         throw ERegistryException("Failed to set data for '" + name + "'");
     }
 }
 
 bool TRegistry::DeleteValue(const std::string& name) {
-    return current_ != 0 && os::registry().DeleteValue(current_, name);
+    return current_ && os::registry().DeleteValue(current_.Get(), name);
 }
 
 bool TRegistry::KeyExists(const std::string& key) const {
@@ -117,8 +112,8 @@ bool TRegistry::DeleteKey(const std::string& key) {
 void TRegistry::GetValueNames(TStrings& names) const {
     names.BeginUpdate();
     names.Clear();
-    if (current_ != 0) {
-        for (const std::string& name : os::registry().ValueNames(current_))
+    if (current_) {
+        for (const std::string& name : os::registry().ValueNames(current_.Get()))
             names.Add(name);
     }
     names.EndUpdate();
@@ -127,13 +122,13 @@ void TRegistry::GetValueNames(TStrings& names) const {
 void TRegistry::GetKeyNames(TStrings& names) const {
     names.BeginUpdate();
     names.Clear();
-    if (current_ != 0) {
-        for (const std::string& name : os::registry().SubKeyNames(current_))
+    if (current_) {
+        for (const std::string& name : os::registry().SubKeyNames(current_.Get()))
             names.Add(name);
     }
     names.EndUpdate();
 }
 
 bool TRegistry::HasSubKeys() const {
-    return current_ != 0 && !os::registry().SubKeyNames(current_).empty();
+    return current_ && !os::registry().SubKeyNames(current_.Get()).empty();
 }

@@ -27,7 +27,7 @@ class TRegistry : public TObject {
     // current key, closing the one open before; false when it fails.
     bool OpenKey(const std::string& key, bool canCreate);
     void CloseKey();
-    bool HasCurrentKey() const { return current_ != 0; }
+    bool HasCurrentKey() const { return static_cast<bool>(current_); }
     // The path of the open key below the root, without a leading "\".
     const std::string& CurrentPath() const { return currentPath_; }
 
@@ -60,6 +60,6 @@ class TRegistry : public TObject {
     std::string FullPath(const std::string& key) const;
 
     os::RootKey root_ = os::RootKey::CurrentUser;
-    os::KeyHandle current_ = 0;
+    os::UniqueKey current_;
     std::string currentPath_;
 };

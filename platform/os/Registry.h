@@ -25,6 +25,32 @@ enum class ValueType { None, String, ExpandString, Binary, DWord, MultiString, O
 // An open key; 0 is no key.
 using KeyHandle = std::uintptr_t;
 
+class Registry;
+
+// An open key that closes itself. Move-only, so that no copy can close a key
+// twice and no path out of a scope can leave one open.
+class UniqueKey {
+  public:
+    UniqueKey() = default;
+    UniqueKey(Registry& registry, KeyHandle key) : registry_(&registry), key_(key) {}
+    ~UniqueKey() { Reset(); }
+    UniqueKey(UniqueKey&& other) noexcept;
+    UniqueKey& operator=(UniqueKey&& other) noexcept;
+    UniqueKey(const UniqueKey&) = delete;
+    UniqueKey& operator=(const UniqueKey&) = delete;
+
+    KeyHandle Get() const { return key_; }
+    explicit operator bool() const { return key_ != 0; }
+    // Closes the key now.
+    void Reset() noexcept;
+    // Gives the key up without closing it (its backend went with it).
+    KeyHandle Release() noexcept;
+
+  private:
+    Registry* registry_ = nullptr;
+    KeyHandle key_ = 0;
+};
+
 class Registry {
   public:
     virtual ~Registry() = default;
@@ -33,6 +59,10 @@ class Registry {
     // missing keys are created. Returns 0 on failure.
     virtual KeyHandle OpenKey(RootKey root, std::string_view path, bool create) = 0;
     virtual void CloseKey(KeyHandle key) = 0;
+    // OpenKey's key, closed when the result goes; empty on failure.
+    UniqueKey Open(RootKey root, std::string_view path, bool create) {
+        return UniqueKey(*this, OpenKey(root, path, create));
+    }
     virtual bool KeyExists(RootKey root, std::string_view path) = 0;
     // Deletes the key with all its subkeys and values.
     virtual bool DeleteKey(RootKey root, std::string_view path) = 0;

@@ -52,7 +52,10 @@ constexpr unsigned CBN_SELENDCANCEL = 10;
 // Message box flags and answers.
 constexpr std::uint32_t MB_OK = 0x0;
 constexpr std::uint32_t MB_OKCANCEL = 0x1;
+constexpr std::uint32_t MB_ABORTRETRYIGNORE = 0x2;
+constexpr std::uint32_t MB_YESNOCANCEL = 0x3;
 constexpr std::uint32_t MB_YESNO = 0x4;
+constexpr std::uint32_t MB_RETRYCANCEL = 0x5;
 constexpr std::uint32_t MB_ICONERROR = 0x10;
 constexpr std::uint32_t MB_ICONQUESTION = 0x20;
 constexpr std::uint32_t MB_ICONWARNING = 0x30;
@@ -62,6 +65,28 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+
+// Open and save file dialog flags.
+constexpr std::uint32_t OFN_READONLY = 0x00000001;
+constexpr std::uint32_t OFN_OVERWRITEPROMPT = 0x00000002;
+constexpr std::uint32_t OFN_HIDEREADONLY = 0x00000004;
+constexpr std::uint32_t OFN_NOCHANGEDIR = 0x00000008;
+constexpr std::uint32_t OFN_SHOWHELP = 0x00000010;
+constexpr std::uint32_t OFN_NOVALIDATE = 0x00000100;
+constexpr std::uint32_t OFN_ALLOWMULTISELECT = 0x00000200;
+constexpr std::uint32_t OFN_EXTENSIONDIFFERENT = 0x00000400;
+constexpr std::uint32_t OFN_PATHMUSTEXIST = 0x00000800;
+constexpr std::uint32_t OFN_FILEMUSTEXIST = 0x00001000;
+constexpr std::uint32_t OFN_CREATEPROMPT = 0x00002000;
+constexpr std::uint32_t OFN_SHAREAWARE = 0x00004000;
+constexpr std::uint32_t OFN_NOREADONLYRETURN = 0x00008000;
+constexpr std::uint32_t OFN_NOTESTFILECREATE = 0x00010000;
+constexpr std::uint32_t OFN_NONETWORKBUTTON = 0x00020000;
+constexpr std::uint32_t OFN_NOLONGNAMES = 0x00040000;
+constexpr std::uint32_t OFN_EXPLORER = 0x00080000;
+constexpr std::uint32_t OFN_NODEREFERENCELINKS = 0x00100000;
+constexpr std::uint32_t OFN_ENABLEINCLUDENOTIFY = 0x00400000;
+constexpr std::uint32_t OFN_ENABLESIZING = 0x00800000;
 
 enum class PeerKind {
     Form,      // a top-level window

@@ -1,5 +1,6 @@
 #include "platform/sim/SimShell.h"
 
+#include "platform/core/ScopeExit.h"
 #include "platform/core/StrUtils.h"
 #include "platform/os/Backend.h"
 #include "platform/sim/SimWindowing.h"
@@ -14,15 +15,6 @@ constexpr unsigned kSetSelectionW = 0x467;
 bool SamePath(const std::string& a, const std::string& b) {
     return SameText(ExcludeTrailingBackslash(a), ExcludeTrailingBackslash(b));
 }
-
-// Runs a cleanup however the scope is left.
-template <class F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 }  // namespace
 
@@ -125,9 +117,9 @@ os::ItemIdList SimShell::NewList(int item) {
 
 // ---- os::Shell ---------------------------------------------------------------------
 
-os::ItemIdList SimShell::SpecialFolderLocation(os::WindowHandle, int csidl) {
+os::UniqueIdList SimShell::SpecialFolderLocation(os::WindowHandle, int csidl) {
     int item = SpecialFolderItem(csidl);
-    return item < 0 ? 0 : NewList(item);
+    return item < 0 ? os::UniqueIdList() : os::UniqueIdList(*this, NewList(item));
 }
 
 std::string SimShell::PathFromIdList(os::ItemIdList list) {
@@ -150,7 +142,7 @@ void SimShell::Select(std::size_t record, int item, os::BrowseRequest& request) 
         return;
     }
     rec.selection = item;
-    if ((rec.flags & kBifReturnOnlyFsDirs) != 0) {
+    if ((rec.flags & os::BIF_RETURNONLYFSDIRS) != 0) {
         rec.okEnabled = items_[static_cast<std::size_t>(item)].path.has_value();
     }
     rec.reported.push_back(item);
@@ -158,7 +150,7 @@ void SimShell::Select(std::size_t record, int item, os::BrowseRequest& request) 
     // The list is the shell's, lent for the call only.
     os::ItemIdList lent = nextList_++;
     lent_[lent] = item;
-    Finally giveBack{[&] { lent_.erase(lent); }};
+    ScopeExit giveBack([&] { lent_.erase(lent); });
     if (request.callback)
         request.callback(dialog, os::BFFM_SELCHANGED, lent);
 }
@@ -195,7 +187,7 @@ std::optional<os::BrowseResult> SimShell::BrowseForFolder(os::BrowseRequest& req
     rec.owner = request.owner;
     rec.flags = request.flags;
     rec.title = request.title;
-    rec.root = request.root != 0 ? ItemOfList(request.root) : SpecialFolderItem(kCsidlDesktop);
+    rec.root = request.root != 0 ? ItemOfList(request.root) : SpecialFolderItem(os::CSIDL_DESKTOP);
     // The dialog opens with its root selected, without reporting it.
     rec.selection = rec.root;
     std::size_t index = browses_.size();
@@ -211,11 +203,11 @@ std::optional<os::BrowseResult> SimShell::BrowseForFolder(os::BrowseRequest& req
             return DialogProc(index, request, m.message, m.wparam, m.lparam, m.text);
         });
     }
-    Finally close{[&] {
+    ScopeExit close([&] {
         browses_[index].open = false;
         if (windowing)
             windowing->RemoveWindow(dialog);
-    }};
+    });
 
     std::vector<BrowseStep> steps;
     if (!scripts_.empty()) {
@@ -248,13 +240,13 @@ std::optional<os::BrowseResult> SimShell::BrowseForFolder(os::BrowseRequest& req
     os::BrowseResult result;
     if (chosen >= 0) {
         const Item& item = items_[static_cast<std::size_t>(chosen)];
-        result.list = NewList(chosen);
+        result.list = os::UniqueIdList(*this, NewList(chosen));
         result.displayName = item.displayName;
         result.imageIndex = item.imageIndex;
         request.imageIndex = item.imageIndex;
     } else {
         // No root and no desktop: OK still returns a list, of nothing.
-        result.list = NewList(-1);
+        result.list = os::UniqueIdList(*this, NewList(-1));
     }
     return result;
 }

@@ -52,13 +52,6 @@
 
 namespace sim {
 
-// Special-folder numbers (CSIDL) and the browse flag the dialog itself acts on.
-constexpr int kCsidlDesktop = 0x00;
-constexpr int kCsidlPrinters = 0x04;
-constexpr int kCsidlPersonal = 0x05;
-constexpr int kCsidlDrives = 0x11;
-constexpr std::uint32_t kBifReturnOnlyFsDirs = 0x0001;
-
 // One thing the user does in the dialog.
 struct BrowseStep {
     enum class Kind { Select, Ok, Cancel, Run };
@@ -125,7 +118,7 @@ class SimShell : public os::Shell {
     int ItemOfList(os::ItemIdList list) const;
 
     // ---- os::Shell ----------------------------------------------------------------------
-    os::ItemIdList SpecialFolderLocation(os::WindowHandle owner, int csidl) override;
+    os::UniqueIdList SpecialFolderLocation(os::WindowHandle owner, int csidl) override;
     std::optional<os::BrowseResult> BrowseForFolder(os::BrowseRequest& request) override;
     std::string PathFromIdList(os::ItemIdList list) override;
     void FreeIdList(os::ItemIdList list) override;

@@ -39,12 +39,12 @@ void Shell::InitializeOle() {
     oleInitialized_ = SUCCEEDED(hr);  // S_FALSE too: it must be balanced
 }
 
-os::ItemIdList Shell::SpecialFolderLocation(os::WindowHandle owner, int csidl) {
+os::UniqueIdList Shell::SpecialFolderLocation(os::WindowHandle owner, int csidl) {
     InitializeOle();
     LPITEMIDLIST list = nullptr;
     if (FAILED(SHGetSpecialFolderLocation(reinterpret_cast<HWND>(owner), csidl, &list)))
-        return 0;
-    return reinterpret_cast<os::ItemIdList>(list);
+        return {};
+    return os::UniqueIdList(*this, reinterpret_cast<os::ItemIdList>(list));
 }
 
 std::optional<os::BrowseResult> Shell::BrowseForFolder(os::BrowseRequest& request) {
@@ -71,7 +71,7 @@ std::optional<os::BrowseResult> Shell::BrowseForFolder(os::BrowseRequest& reques
     if (chosen == nullptr)
         return std::nullopt;
     os::BrowseResult result;
-    result.list = reinterpret_cast<os::ItemIdList>(chosen);
+    result.list = os::UniqueIdList(*this, reinterpret_cast<os::ItemIdList>(chosen));
     result.displayName = NarrowBuffer(displayName);
     result.imageIndex = info.iImage;
     return result;

@@ -14,7 +14,7 @@ class Shell : public os::Shell {
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
-    os::ItemIdList SpecialFolderLocation(os::WindowHandle owner, int csidl) override;
+    os::UniqueIdList SpecialFolderLocation(os::WindowHandle owner, int csidl) override;
     // The request's callback runs inside the dialog's modal loop. An exception
     // it raises cancels the dialog and is raised again from here.
     std::optional<os::BrowseResult> BrowseForFolder(os::BrowseRequest& request) override;

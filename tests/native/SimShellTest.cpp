@@ -43,42 +43,45 @@ class SimShellTest : public ::testing::Test {
 };
 
 TEST_F(SimShellTest, SpecialFoldersGiveFreshListsThatMustBeFreed) {
-    os::ItemIdList desktop = shell.SpecialFolderLocation(0, sim::kCsidlDesktop);
-    os::ItemIdList printers = shell.SpecialFolderLocation(0, sim::kCsidlPrinters);
-    os::ItemIdList again = shell.SpecialFolderLocation(0, sim::kCsidlDesktop);
-    ASSERT_NE(desktop, 0u);
-    EXPECT_NE(desktop, again);
-    EXPECT_EQ(shell.PathFromIdList(desktop), "C:\\WINDOWS\\Desktop");
-    EXPECT_EQ(shell.PathFromIdList(printers), "");  // no file-system path
-    EXPECT_EQ(shell.LiveIdLists(), 3);
+    os::ItemIdList desktopList = 0;
+    {
+        os::UniqueIdList desktop = shell.SpecialFolderLocation(0, os::CSIDL_DESKTOP);
+        os::UniqueIdList printers = shell.SpecialFolderLocation(0, os::CSIDL_PRINTERS);
+        os::UniqueIdList again = shell.SpecialFolderLocation(0, os::CSIDL_DESKTOP);
+        ASSERT_TRUE(desktop);
+        EXPECT_NE(desktop.Get(), again.Get());
+        EXPECT_EQ(shell.PathFromIdList(desktop.Get()), "C:\\WINDOWS\\Desktop");
+        EXPECT_EQ(shell.PathFromIdList(printers.Get()), "");  // no file-system path
+        EXPECT_EQ(shell.LiveIdLists(), 3);
 
-    shell.RemoveSpecialFolder(sim::kCsidlPersonal);
-    EXPECT_EQ(shell.SpecialFolderLocation(0, sim::kCsidlPersonal), 0u);
-    EXPECT_EQ(shell.SpecialFolderLocation(0, 1), 0u);  // no such folder
+        shell.RemoveSpecialFolder(os::CSIDL_PERSONAL);
+        EXPECT_FALSE(shell.SpecialFolderLocation(0, os::CSIDL_PERSONAL));
+        EXPECT_FALSE(shell.SpecialFolderLocation(0, 1));  // no such folder
 
-    shell.FreeIdList(desktop);
-    shell.FreeIdList(printers);
-    shell.FreeIdList(again);
-    shell.FreeIdList(0);
+        // A moved list is released once, by its new holder.
+        os::UniqueIdList moved = std::move(again);
+        EXPECT_FALSE(again);
+        desktopList = desktop.Get();
+    }
     EXPECT_EQ(shell.LiveIdLists(), 0);
     EXPECT_EQ(shell.InvalidFrees(), 0);
-    shell.FreeIdList(desktop);
+    shell.FreeIdList(desktopList);
     EXPECT_EQ(shell.InvalidFrees(), 1);
 }
 
 TEST_F(SimShellTest, UserSelectsAndConfirms) {
     int tools = shell.AddItem("C:\\Tools", "Tools", 7);
-    int computer = shell.SpecialFolderItem(sim::kCsidlDrives);
-    os::ItemIdList root = shell.SpecialFolderLocation(0, sim::kCsidlDesktop);
+    int computer = shell.SpecialFolderItem(os::CSIDL_DRIVES);
+    os::UniqueIdList root = shell.SpecialFolderLocation(0, os::CSIDL_DESKTOP);
     shell.ScriptBrowse({BrowseStep::Select(computer), BrowseStep::Select(tools),
                         BrowseStep::Select(tools), BrowseStep::Ok()});
     os::BrowseRequest request = recorder.Request();
-    request.root = root;
+    request.root = root.Get();
 
     auto result = shell.BrowseForFolder(request);
 
     ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(shell.PathFromIdList(result->list), "C:\\Tools");
+    EXPECT_EQ(shell.PathFromIdList(result->list.Get()), "C:\\Tools");
     EXPECT_EQ(result->displayName, "Tools");
     EXPECT_EQ(result->imageIndex, 7);
     EXPECT_EQ(request.imageIndex, 7);
@@ -92,13 +95,13 @@ TEST_F(SimShellTest, UserSelectsAndConfirms) {
     EXPECT_EQ(rec.title, "Pick a folder");
     EXPECT_EQ(rec.flags, 0x0004u);
     EXPECT_EQ(rec.owner, sim::SimWindowing::kApplicationWindow);
-    EXPECT_EQ(rec.root, shell.SpecialFolderItem(sim::kCsidlDesktop));
+    EXPECT_EQ(rec.root, shell.SpecialFolderItem(os::CSIDL_DESKTOP));
     EXPECT_EQ(rec.reported, (std::vector<int>{computer, tools}));
     EXPECT_TRUE(rec.accepted);
     EXPECT_FALSE(rec.open);
 
-    shell.FreeIdList(result->list);
-    shell.FreeIdList(root);
+    result.reset();
+    root.Reset();
     EXPECT_EQ(shell.LiveIdLists(), 0);
     EXPECT_EQ(shell.InvalidFrees(), 0);
 }
@@ -115,8 +118,7 @@ TEST_F(SimShellTest, SetSelectionSentDuringInitialisationReportsAtOnce) {
         {os::BFFM_INITIALIZED, ""}, {os::BFFM_SELCHANGED, "C:\\Program Files\\Ostrell"}};
     EXPECT_EQ(recorder.calls, expected);
     ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(shell.PathFromIdList(result->list), "C:\\Program Files\\Ostrell");
-    shell.FreeIdList(result->list);
+    EXPECT_EQ(shell.PathFromIdList(result->list.Get()), "C:\\Program Files\\Ostrell");
     // The send went through the windowing and is recorded there.
     const auto& sent = machine.Windowing().SentMessages();
     ASSERT_EQ(sent.size(), 1u);
@@ -125,7 +127,7 @@ TEST_F(SimShellTest, SetSelectionSentDuringInitialisationReportsAtOnce) {
 }
 
 TEST_F(SimShellTest, DialogWindowAnswersItsMessagesWhileOpen) {
-    int printers = shell.SpecialFolderItem(sim::kCsidlPrinters);
+    int printers = shell.SpecialFolderItem(os::CSIDL_PRINTERS);
     shell.SetDialogRect({10, 20, 300, 320});
     os::Rect seen;
     shell.ScriptBrowse({BrowseStep::Run([&](os::WindowHandle dialog) {
@@ -158,17 +160,16 @@ TEST_F(SimShellTest, CancelWithoutAScriptAndOnlyFileSystemFolders) {
     EXPECT_FALSE(shell.BrowseForFolder(request).has_value());
     EXPECT_EQ(recorder.calls.size(), 1u);  // initialised, then cancelled
 
-    // With kBifReturnOnlyFsDirs the dialog disables OK on an item without a path.
-    int printers = shell.SpecialFolderItem(sim::kCsidlPrinters);
-    int docs = shell.SpecialFolderItem(sim::kCsidlPersonal);
+    // With BIF_RETURNONLYFSDIRS the dialog disables OK on an item without a path.
+    int printers = shell.SpecialFolderItem(os::CSIDL_PRINTERS);
+    int docs = shell.SpecialFolderItem(os::CSIDL_PERSONAL);
     shell.ScriptBrowse({BrowseStep::Select(printers), BrowseStep::Ok(), BrowseStep::Select(docs),
                         BrowseStep::Ok()});
-    request.flags = sim::kBifReturnOnlyFsDirs;
+    request.flags = os::BIF_RETURNONLYFSDIRS;
     auto result = shell.BrowseForFolder(request);
     ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(shell.PathFromIdList(result->list), "C:\\My Documents");
+    EXPECT_EQ(shell.PathFromIdList(result->list.Get()), "C:\\My Documents");
     EXPECT_EQ(shell.Browses()[1].disabledOkPresses, 1);
-    shell.FreeIdList(result->list);
 }
 
 TEST_F(SimShellTest, FreeingTheListLentToTheCallbackIsAnInvalidFree) {

@@ -18,10 +18,6 @@ namespace {
 constexpr unsigned kVirtualF2 = 0x71;
 constexpr unsigned kVirtualF3 = 0x72;
 constexpr unsigned kVirtualF5 = 0x74;
-constexpr std::uint32_t kOpenHideReadOnly = 0x00000004;
-constexpr std::uint32_t kOpenExplorer = 0x00080000;
-constexpr unsigned kBrowseReturnOnlyFileSystem = 0x0001;
-constexpr unsigned kBrowseStatusText = 0x0004;
 
 std::string ComboCodeName(unsigned code) {
     static const std::map<unsigned, std::string> names = {
@@ -305,7 +301,7 @@ void ProbeForm::OpenFile() {
     request.filter = "Text files (*.txt)|*.txt|All files (*.*)|*.*";
     request.filterIndex = 2;
     request.initialDir = programDir_;
-    request.options = kOpenExplorer | kOpenHideReadOnly;
+    request.options = os::OFN_EXPLORER | os::OFN_HIDEREADONLY;
     auto result = os::windowing().ShowFileDialog(request);
     if (!result) {
         Log("file dialog cancelled");
@@ -324,7 +320,7 @@ void ProbeForm::SaveFile() {
     request.initialDir = programDir_;
     request.fileName = "report";
     request.defaultExt = "txt";
-    request.options = kOpenExplorer | kOpenHideReadOnly;
+    request.options = os::OFN_EXPLORER | os::OFN_HIDEREADONLY;
     auto result = os::windowing().ShowFileDialog(request);
     Log(result ? "save dialog chose " + result->fileName : std::string("save dialog cancelled"));
 }
@@ -334,9 +330,10 @@ void ProbeForm::BrowseFolder() {
     std::string initial = os::files().WindowsDirectory();
     os::BrowseRequest request;
     request.owner = os::windowing().ApplicationWindow();
-    request.root = shell.SpecialFolderLocation(request.owner, 0);
+    os::UniqueIdList root = shell.SpecialFolderLocation(request.owner, os::CSIDL_DESKTOP);
+    request.root = root.Get();
     request.title = "Pick a folder for the probe";
-    request.flags = kBrowseReturnOnlyFileSystem | kBrowseStatusText;
+    request.flags = os::BIF_RETURNONLYFSDIRS | os::BIF_STATUSTEXT;
     request.callback = [&](os::WindowHandle dialog, unsigned message, std::uintptr_t param) {
         os::Windowing& w = os::windowing();
         if (message == os::BFFM_INITIALIZED) {
@@ -356,13 +353,12 @@ void ProbeForm::BrowseFolder() {
         return 0;
     };
     auto result = shell.BrowseForFolder(request);
-    shell.FreeIdList(request.root);
     if (!result) {
         Log("browse cancelled");
         return;
     }
-    Log("browse chose " + shell.PathFromIdList(result->list) + " named " + result->displayName);
-    shell.FreeIdList(result->list);
+    Log("browse chose " + shell.PathFromIdList(result->list.Get()) + " named " +
+        result->displayName);
 }
 
 // Works the registry and the files through the seam; the scenario seeds what
