@@ -7,17 +7,16 @@ const bool registered = UnitVersion("runtime/VocalithComboBox.cpp 3.0");
 
 const TClassType& TVocalithComboBox::StaticClass() {
     using P = Prop<TVocalithComboBox>;
+    using B = ComboBoxProps<TVocalithComboBox>;
     using C = ControlProps<TVocalithComboBox>;
     using W = WinControlProps<TVocalithComboBox>;
     static const TClassType type =
         TClassType::Define<TVocalithComboBox, TCustomComboBox>("TVocalithComboBox")
             .Property(C::Color(clWindow))
-            .Property(P::Int("DropDownCount", &TCustomComboBox::DropDownCount,
-                             &TCustomComboBox::SetDropDownCount, 8))
+            .Property(B::DropDownCount())
             .Property(C::Enabled())
             .Property(C::Font())
-            .Property(P::Int("ItemHeight", &TCustomComboBox::ItemHeight,
-                             &TCustomComboBox::SetItemHeight, 13))
+            .Property(B::ItemHeight())
             .Property(C::ParentColor(false))
             .Property(C::ParentFont())
             .Property(C::ParentShowHint())

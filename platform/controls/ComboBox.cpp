@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/StrUtils.h"
 
 const TEnumInfo& ComboBoxStyleEnumInfo() {
@@ -79,46 +80,34 @@ const TClassType& TCustomComboBox::StaticClass() {
 }
 
 const TClassType& TComboBox::StaticClass() {
-    using P = Prop<TComboBox>;
+    using B = ComboBoxProps<TComboBox>;
     using C = ControlProps<TComboBox>;
     using W = WinControlProps<TComboBox>;
-    auto event = [](const char* name, TNotifyEvent TCustomComboBox::*member) {
-        return P::Event<TObject*>(name, static_cast<TNotifyEvent TComboBox::*>(member),
-                                  "TNotifyEvent");
-    };
-    static const TClassType type =
-        TClassType::Define<TComboBox, TCustomComboBox>("TComboBox")
-            .Property(P::Enum<TComboBoxStyle>("Style", ComboBoxStyleEnumInfo(),
-                                              &TCustomComboBox::Style, &TCustomComboBox::SetStyle,
-                                              csDropDown))
-            .Property(C::Color(clWindow))
-            .Property(P::Int("DropDownCount", &TCustomComboBox::DropDownCount,
-                             &TCustomComboBox::SetDropDownCount, 8))
-            .Property(C::Enabled())
-            .Property(C::Font())
-            .Property(P::Int("ItemHeight", &TCustomComboBox::ItemHeight,
-                             &TCustomComboBox::SetItemHeight, 13))
-            .Property(
-                P::Int("MaxLength", &TCustomComboBox::MaxLength, &TCustomComboBox::SetMaxLength, 0))
-            .Property(C::ParentColor(false))
-            .Property(C::ParentFont())
-            .Property(C::ParentShowHint())
-            .Property(C::ShowHint())
-            .Property(
-                P::Bool("Sorted", &TCustomComboBox::Sorted, &TCustomComboBox::SetSorted, false))
-            .Property(W::TabOrder())
-            .Property(W::TabStop(true))
-            .Property(C::Text())
-            .Property(C::Visible())
-            .Property(event("OnChange", &TCustomComboBox::OnChange))
-            .Property(C::OnClick())
-            .Property(event("OnDropDown", &TCustomComboBox::OnDropDown))
-            .Property(W::OnEnter())
-            .Property(W::OnExit())
-            .Property(W::OnKeyDown())
-            .Property(W::OnKeyPress())
-            .Property(
-                P::Object<TStrings>("Items", &TCustomComboBox::Items, &TCustomComboBox::SetItems));
+    static const TClassType type = TClassType::Define<TComboBox, TCustomComboBox>("TComboBox")
+                                       .Property(B::Style())
+                                       .Property(C::Color(clWindow))
+                                       .Property(B::DropDownCount())
+                                       .Property(C::Enabled())
+                                       .Property(C::Font())
+                                       .Property(B::ItemHeight())
+                                       .Property(B::MaxLength())
+                                       .Property(C::ParentColor(false))
+                                       .Property(C::ParentFont())
+                                       .Property(C::ParentShowHint())
+                                       .Property(C::ShowHint())
+                                       .Property(B::Sorted())
+                                       .Property(W::TabOrder())
+                                       .Property(W::TabStop(true))
+                                       .Property(C::Text())
+                                       .Property(C::Visible())
+                                       .Property(B::OnChange())
+                                       .Property(C::OnClick())
+                                       .Property(B::OnDropDown())
+                                       .Property(W::OnEnter())
+                                       .Property(W::OnExit())
+                                       .Property(W::OnKeyDown())
+                                       .Property(W::OnKeyPress())
+                                       .Property(B::Items());
     return type;
 }
 
@@ -164,14 +153,8 @@ void TCustomComboBox::SetStyle(TComboBoxStyle style) {
 // ---- selection and text -------------------------------------------------------------
 
 void TCustomComboBox::ShowItemText() {
-    showingItem_ = true;
-    try {
-        SetText(itemIndex_ >= 0 ? items_->Get(itemIndex_) : std::string());
-    } catch (...) {
-        showingItem_ = false;
-        throw;
-    }
-    showingItem_ = false;
+    Restore<bool> showing(showingItem_, true);
+    SetText(itemIndex_ >= 0 ? items_->Get(itemIndex_) : std::string());
 }
 
 void TCustomComboBox::SetItemIndex(int index) {

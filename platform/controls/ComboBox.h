@@ -24,6 +24,14 @@
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
 const TEnumInfo& ComboBoxStyleEnumInfo();
 
+// Declared defaults of the combo box's own properties: they initialise the
+// members and decide, in the class tables, whether a value is stored.
+constexpr TComboBoxStyle kComboStyleDefault = csDropDown;
+constexpr int kDropDownCountDefault = 8;  // rows of the drop-down list
+constexpr int kItemHeightDefault = 13;    // the item height of the default font
+constexpr int kMaxLengthDefault = 0;      // no limit
+constexpr bool kSortedDefault = false;
+
 class TCustomComboBox;
 
 // The items of a combo box: each change is mirrored to the peer, and the
@@ -136,13 +144,13 @@ class TCustomComboBox : public TWinControl {
     void ItemsCleared();
 
     std::unique_ptr<TComboBoxStrings> items_;
-    TComboBoxStyle style_ = csDropDown;
+    TComboBoxStyle style_ = kComboStyleDefault;
     int itemIndex_ = -1;
     bool dropped_ = false;
-    int dropDownCount_ = 8;
-    int itemHeight_ = 13;
-    bool sorted_ = false;
-    int maxLength_ = 0;
+    int dropDownCount_ = kDropDownCountDefault;
+    int itemHeight_ = kItemHeightDefault;
+    bool sorted_ = kSortedDefault;
+    int maxLength_ = kMaxLengthDefault;
     int selStart_ = 0;
     int selLength_ = 0;
     bool showingItem_ = false;  // the text is being set from the selected item
@@ -152,4 +160,44 @@ class TComboBox : public TCustomComboBox {
     PF_CLASS(TComboBox)
   public:
     explicit TComboBox(TComponent* owner) : TCustomComboBox(owner) {}
+};
+
+// Property table entries of the combo box's own properties, for every class
+// that publishes them (TComboBox, the language combo box, the extended combo
+// box and the history box built on it).
+template <class C>
+struct ComboBoxProps {
+    static TPropInfo Style() {
+        return Prop<C>::template Enum<TComboBoxStyle>(
+            "Style", ComboBoxStyleEnumInfo(), &TCustomComboBox::Style, &TCustomComboBox::SetStyle,
+            kComboStyleDefault);
+    }
+    static TPropInfo DropDownCount() {
+        return Prop<C>::Int("DropDownCount", &TCustomComboBox::DropDownCount,
+                            &TCustomComboBox::SetDropDownCount, kDropDownCountDefault);
+    }
+    static TPropInfo ItemHeight() {
+        return Prop<C>::Int("ItemHeight", &TCustomComboBox::ItemHeight,
+                            &TCustomComboBox::SetItemHeight, kItemHeightDefault);
+    }
+    static TPropInfo MaxLength() {
+        return Prop<C>::Int("MaxLength", &TCustomComboBox::MaxLength,
+                            &TCustomComboBox::SetMaxLength, kMaxLengthDefault);
+    }
+    static TPropInfo Sorted() {
+        return Prop<C>::Bool("Sorted", &TCustomComboBox::Sorted, &TCustomComboBox::SetSorted,
+                             kSortedDefault);
+    }
+    static TPropInfo Items() {
+        return Prop<C>::template Object<TStrings>("Items", &TCustomComboBox::Items,
+                                                  &TCustomComboBox::SetItems);
+    }
+    static TPropInfo OnChange() { return Event("OnChange", &TCustomComboBox::OnChange); }
+    static TPropInfo OnDropDown() { return Event("OnDropDown", &TCustomComboBox::OnDropDown); }
+
+  private:
+    static TPropInfo Event(const char* name, TNotifyEvent TCustomComboBox::*member) {
+        return Prop<C>::template Event<TObject*>(name, static_cast<TNotifyEvent C::*>(member),
+                                                 "TNotifyEvent");
+    }
 };
