@@ -420,6 +420,13 @@ LRESULT WindowPeer::Handle(HWND window, UINT message, WPARAM wp, LPARAM lp) {
         }
 
         case WM_CHAR: {
+            // An Enter or Escape that the message loop held back for the
+            // form: taken here once, so that a key the host swallows cannot
+            // press the default or cancel button with a later character.
+            bool forForm = IsComboEdit(window) && (wp == VK_RETURN || wp == VK_ESCAPE) &&
+                           windowing_.dialogKeyPending;
+            if (forForm)
+                windowing_.dialogKeyPending = false;
             // The seam's key is one byte: characters up to U+00FF (the Latin-1
             // range, which the Windows ANSI code page shares) reach the host.
             if (wp < 0x100) {
@@ -429,12 +436,10 @@ LRESULT WindowPeer::Handle(HWND window, UINT message, WPARAM wp, LPARAM lp) {
                     return 0;
                 wp = static_cast<unsigned char>(key);
             }
-            if (IsComboEdit(window) && (wp == VK_RETURN || wp == VK_ESCAPE) &&
-                windowing_.dialogKeyPending) {
+            if (forForm && (wp == VK_RETURN || wp == VK_ESCAPE)) {
                 // With the list closed the edit line has no use for them (it
                 // would only beep): the form may. With the list open the edit
                 // line passes them on to the combo box, which closes the list.
-                windowing_.dialogKeyPending = false;
                 if (WindowPeer* form = Form())
                     form->DialogKey(wp);
                 return 0;
