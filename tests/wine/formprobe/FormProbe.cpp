@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "controls/MRUComboBox.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
@@ -39,7 +40,7 @@ void BuildForm(TForm* form) {
     form->SetClientWidth(400);
     form->SetClientHeight(300);
 
-    auto* log = Place<TRichEdit>(form, form, "LogView", 8, 120, 384, 130);
+    auto* log = Place<TRichEdit>(form, form, "LogView", 8, 150, 384, 100);
     log->SetReadOnly(true);
     log->SetScrollBars(ssVertical);
     auto write = [log](const std::string& line) { log->Lines()->Add(line); };
@@ -94,6 +95,14 @@ void BuildForm(TForm* form) {
                   (right->Down() ? "1" : "0"));
         };
     }
+
+    // A history combo box: Enter and Escape in its field belong to it, not to
+    // the default and cancel buttons.
+    auto* select = Place<TMRUComboBox>(form, form, "FolderSelect", 8, 118, 384, 24);
+    select->SetHistory("C:\\One;C:\\Two;");
+    select->OnChange = [select, write](TObject*) {
+        write("history value " + select->TextField()->Text());
+    };
 
     auto* buttons = Place<TPanel>(form, form, "ButtonPanel", 0, 260, 400, 40);
     buttons->SetCaption("");
