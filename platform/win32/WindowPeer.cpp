@@ -413,7 +413,9 @@ LRESULT WindowPeer::Handle(HWND window, UINT message, WPARAM wp, LPARAM lp) {
                 break;
             }
             bool handled = false;
-            Guarded([&] { handled = host_.PeerKeyDown(static_cast<unsigned>(wp)); });
+            Guarded([&] {
+                handled = host_.PeerKeyDown(static_cast<unsigned>(wp), Windowing::HeldShiftKeys());
+            });
             if (handled || Of(window) != this)
                 return 0;  // handled, or the host destroyed the control
             break;
