@@ -45,9 +45,13 @@ enum TControlStyleFlag : std::uint32_t {
 };
 using TControlStyle = std::uint32_t;
 
-// Shift keys held with a key press.
-enum TShiftStateFlag : std::uint32_t { ssShift = 1u << 0, ssAlt = 1u << 1, ssCtrl = 1u << 2 };
-using TShiftState = std::uint32_t;
+// Shift keys held with a key press: the seam's bits, passed on unchanged.
+enum TShiftStateFlag : std::uint32_t {
+    ssShift = os::ShiftKeyShift,
+    ssAlt = os::ShiftKeyAlt,
+    ssCtrl = os::ShiftKeyCtrl
+};
+using TShiftState = os::ShiftKeys;
 
 // Virtual-key codes the class library reacts to.
 constexpr std::uint16_t vkBack = 8;

@@ -503,10 +503,10 @@ bool TCustomForm::UseDialogButton(bool cancel) {
     return true;
 }
 
-bool TCustomForm::DialogKey(std::uint16_t key) {
+bool TCustomForm::DialogKey(std::uint16_t key, TShiftState shift) {
     switch (key) {
         case vkTab:
-            SelectNext(focused_, true, true);
+            SelectNext(focused_, (shift & ssShift) == 0, true);
             return true;
         case vkReturn:
             return UseDialogButton(false);

@@ -111,8 +111,9 @@ class TCustomForm : public TWinControl {
     // A control is leaving the form: forget it quietly.
     void ControlRemoving(const TControl* control);
     // Tab, Enter and Escape that the focused control left to the form; true
-    // when the form used the key.
-    virtual bool DialogKey(std::uint16_t key);
+    // when the form used the key. Tab moves the focus to the next tab stop,
+    // with Shift held to the one before.
+    virtual bool DialogKey(std::uint16_t key, TShiftState shift);
 
     // ---- events -----------------------------------------------------------------
     TNotifyEvent OnCreate;

@@ -268,18 +268,18 @@ void TWinControl::PeerKeyPress(char& key) {
     HandleInput([&] { KeyPress(key); });
 }
 
-bool TWinControl::PeerKeyDown(unsigned code) {
+bool TWinControl::PeerKeyDown(unsigned code, os::ShiftKeys shift) {
     bool handled = false;
     HandleInput([&] {
         auto key = static_cast<std::uint16_t>(code);
-        KeyDown(key, 0);
+        KeyDown(key, shift);
         if (key == 0) {
             handled = true;
             return;
         }
         if ((key == vkTab || key == vkReturn || key == vkEscape) && !WantsKey(key)) {
             if (TCustomForm* form = ParentForm())
-                handled = form->DialogKey(key);
+                handled = form->DialogKey(key, shift);
         }
     });
     return handled;

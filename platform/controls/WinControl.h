@@ -70,7 +70,7 @@ class TWinControl : public TControl {
     // ---- os::PeerHost -----------------------------------------------------
     void PeerFocusChanged(bool focused) override;
     void PeerKeyPress(char& key) override;
-    bool PeerKeyDown(unsigned key) override;
+    bool PeerKeyDown(unsigned key, os::ShiftKeys shift) override;
 
     // ---- TComponent -------------------------------------------------------
     void Loaded() override;

@@ -49,6 +49,14 @@ constexpr unsigned CBN_CLOSEUP = 8;
 constexpr unsigned CBN_SELENDOK = 9;
 constexpr unsigned CBN_SELENDCANCEL = 10;
 
+// The shift keys held with a key press (PeerHost::PeerKeyDown): a set of bits.
+enum ShiftKey : std::uint32_t {
+    ShiftKeyShift = 1u << 0,
+    ShiftKeyAlt = 1u << 1,
+    ShiftKeyCtrl = 1u << 2
+};
+using ShiftKeys = std::uint32_t;
+
 // Message box flags and answers.
 constexpr std::uint32_t MB_OK = 0x0;
 constexpr std::uint32_t MB_OKCANCEL = 0x1;
@@ -169,9 +177,11 @@ class PeerHost {
     // A character typed into the control; the host may replace it, and 0
     // swallows it.
     virtual void PeerKeyPress(char& key) { (void)key; }
-    // A key pressed (virtual-key code); returns true when handled.
-    virtual bool PeerKeyDown(unsigned key) {
+    // A key pressed (virtual-key code) with the shift keys held at that
+    // moment; returns true when handled.
+    virtual bool PeerKeyDown(unsigned key, ShiftKeys shift) {
         (void)key;
+        (void)shift;
         return false;
     }
     // A close request arrived at a top-level window (its close button, the

@@ -219,10 +219,10 @@ bool UserInput::TypeText(TCustomComboBox* combo, std::string_view text) {
     return true;
 }
 
-bool UserInput::PressKey(TWinControl* control, char key) {
+bool UserInput::PressKey(TWinControl* control, char key, os::ShiftKeys shift) {
     if (!FocusForInput(control))
         return false;
-    if (control->PeerKeyDown(VirtualKey(key)))
+    if (control->PeerKeyDown(VirtualKey(key), shift))
         return true;  // used by a handler or the form
     if (!CanTakeInput(control) || !control->Focused())
         return true;
@@ -243,7 +243,7 @@ bool UserInput::PressKey(TWinControl* control, char key) {
         // An edit line has no use for Enter and Escape that its key press
         // left: the form's default or cancel button answers them.
         if (TCustomForm* form = combo->ParentForm())
-            form->DialogKey(VirtualKey(typed));
+            form->DialogKey(VirtualKey(typed), shift);
     } else if (typed == ' ' && IsButton(control)) {
         control->PeerClicked();
     }

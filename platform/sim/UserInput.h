@@ -10,6 +10,8 @@
 
 #include <string_view>
 
+#include "platform/os/Windowing.h"
+
 class TControl;
 class TWinControl;
 class TCustomComboBox;
@@ -41,8 +43,9 @@ class UserInput {
     // native control does with it (Enter and Escape close an open list of a
     // combo box, confirming or cancelling, and with the list closed go on to
     // the form's default or cancel button unless the key press swallowed
-    // them; Space clicks a button; text keys type into a combo box).
-    bool PressKey(TWinControl* control, char key);
+    // them; Space clicks a button; text keys type into a combo box). shift
+    // holds the shift keys down meanwhile: with Shift, Tab moves backwards.
+    bool PressKey(TWinControl* control, char key, os::ShiftKeys shift = 0);
     // Opens the combo box's list: CBN_DROPDOWN.
     bool DropDown(TCustomComboBox* combo);
     // Picks an item with the mouse, opening the list first when it is closed:

@@ -396,6 +396,13 @@ LRESULT WindowPeer::Handle(HWND window, UINT message, WPARAM wp, LPARAM lp) {
             // Focus moving between a combo box and its own edit line is no change.
             if (Of(reinterpret_cast<HWND>(wp)) != this)
                 Guarded([&] { host_.PeerFocusChanged(true); });
+            // A radio button reached from the keyboard (the arrow keys in its
+            // group) is chosen as well, as with the system's automatic ones;
+            // a mouse press chooses it when the button is released.
+            if (kind_ == os::PeerKind::RadioButton && Of(window) == this &&
+                GetKeyState(VK_LBUTTON) >= 0 && Send(hwnd_, BM_GETCHECK) != BST_CHECKED) {
+                Guarded([&] { host_.PeerClicked(); });
+            }
             return result;
         }
         case WM_KILLFOCUS: {
@@ -413,7 +420,9 @@ LRESULT WindowPeer::Handle(HWND window, UINT message, WPARAM wp, LPARAM lp) {
                 break;
             }
             bool handled = false;
-            Guarded([&] { handled = host_.PeerKeyDown(static_cast<unsigned>(wp)); });
+            Guarded([&] {
+                handled = host_.PeerKeyDown(static_cast<unsigned>(wp), Windowing::HeldShiftKeys());
+            });
             if (handled || Of(window) != this)
                 return 0;  // handled, or the host destroyed the control
             break;

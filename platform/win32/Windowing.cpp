@@ -257,6 +257,17 @@ void Windowing::SetCursor(os::Cursor cursor) {
     RethrowPending();
 }
 
+os::ShiftKeys Windowing::HeldShiftKeys() {
+    os::ShiftKeys shift = 0;
+    if (GetKeyState(VK_SHIFT) < 0)
+        shift |= os::ShiftKeyShift;
+    if (GetKeyState(VK_MENU) < 0)
+        shift |= os::ShiftKeyAlt;
+    if (GetKeyState(VK_CONTROL) < 0)
+        shift |= os::ShiftKeyCtrl;
+    return shift;
+}
+
 void Windowing::Dispatch(void* message) {
     MSG& msg = *static_cast<MSG*>(message);
     WindowPeer* peer = WindowPeer::Of(msg.hwnd);
@@ -264,7 +275,9 @@ void Windowing::Dispatch(void* message) {
         dialogKeyPending = false;
         // The host sees the key before the dialog manager does.
         bool handled = false;
-        Guarded([&] { handled = peer->Host().PeerKeyDown(static_cast<unsigned>(msg.wParam)); });
+        Guarded([&] {
+            handled = peer->Host().PeerKeyDown(static_cast<unsigned>(msg.wParam), HeldShiftKeys());
+        });
         // The host may have destroyed the window meanwhile.
         peer = WindowPeer::Of(msg.hwnd);
         if (handled || HasPending() || peer == nullptr)

@@ -67,6 +67,9 @@ class Windowing : public os::Windowing {
         std::uintptr_t key = 0;
     };
     ReportedKey reportedKey;
+    // The shift keys held when the key message being handled was sent: the
+    // thread's key state, which follows the messages as they are taken.
+    static os::ShiftKeys HeldShiftKeys();
     // Set while the Enter or Escape that a combo box's edit line received
     // (list closed) is on its way as a character: if the control leaves the
     // character alone, the form answers it (default or cancel button).

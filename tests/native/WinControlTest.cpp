@@ -8,6 +8,7 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/RichEdit.h"
 #include "platform/controls/Screen.h"
+#include "platform/sim/UserInput.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST(Focus, DisablingOrHidingTheFocusedControlsParentTakesTheFocusAway) {
     EXPECT_TRUE(other->CanFocus());
 }
 
-TEST(Focus, TabMovesToTheNextTabStopAndWrapsAround) {
+TEST(Focus, TabAndShiftTabWalkTheTabStopsBothWaysAndWrapAround) {
     SimApp sim;
     TForm* form = NewForm();
     auto* a = Place<TCheckBox>(form, form, "A");
@@ -203,15 +204,38 @@ TEST(Focus, TabMovesToTheNextTabStopAndWrapsAround) {
     skipped->SetTabStop(false);
     auto* group = Place<TGroupBox>(form, form, "Group");
     auto* b = Place<TCheckBox>(form, group, "B");
+    auto* disabled = Place<TCheckBox>(form, group, "Disabled");
+    disabled->SetEnabled(false);
+    auto* c = Place<TCheckBox>(form, group, "C");
     auto* hidden = Place<TCheckBox>(form, form, "Hidden");
     hidden->SetVisible(false);
+    auto* d = Place<TCheckBox>(form, form, "D");
     form->Show();
     ASSERT_TRUE(a->Focused());
 
-    EXPECT_TRUE(a->PeerKeyDown(vkTab));
-    EXPECT_TRUE(b->Focused());
-    EXPECT_TRUE(b->PeerKeyDown(vkTab));
-    EXPECT_TRUE(a->Focused());
+    struct Step {
+        os::ShiftKeys shift;
+        TWinControl* focused;
+    };
+    const Step steps[] = {
+        {0, b},
+        {0, c},
+        {0, d},
+        {0, a},  // forwards, wrapping
+        {os::ShiftKeyShift, d},
+        {os::ShiftKeyShift, c},  // backwards, wrapping
+        {os::ShiftKeyShift, b},
+        {os::ShiftKeyShift, a},
+        {0, b},
+    };
+    sim::UserInput input;
+    for (const Step& step : steps) {
+        TWinControl* from = form->FocusedControl();
+        ASSERT_TRUE(input.PressKey(from, '\t', step.shift));
+        EXPECT_EQ(form->FocusedControl(), step.focused)
+            << (step.shift != 0 ? "Shift+Tab" : "Tab") << " from " << from->Name() << " went to "
+            << (form->FocusedControl() ? form->FocusedControl()->Name() : "nothing");
+    }
 }
 
 TEST(KeyPress, AHandlerMayChangeOrSwallowTheCharacter) {
@@ -231,13 +255,18 @@ TEST(KeyPress, AHandlerMayChangeOrSwallowTheCharacter) {
     box->PeerKeyPress(key);
     EXPECT_EQ(key, 0);
 
-    // A key-down handler that clears the key has used it.
-    box->OnKeyDown = [](TObject*, std::uint16_t& k, TShiftState) {
+    // A key-down handler that clears the key has used it; it hears the
+    // shift keys that were held.
+    TShiftState heard = 0;
+    box->OnKeyDown = [&](TObject*, std::uint16_t& k, TShiftState shift) {
+        heard = shift;
         if (k == 'Q')
             k = 0;
     };
-    EXPECT_TRUE(box->PeerKeyDown('Q'));
-    EXPECT_FALSE(box->PeerKeyDown('W'));
+    EXPECT_TRUE(box->PeerKeyDown('Q', ssCtrl));
+    EXPECT_EQ(heard, ssCtrl);
+    EXPECT_FALSE(box->PeerKeyDown('W', ssShift | ssAlt));
+    EXPECT_EQ(heard, ssShift | ssAlt);
 }
 
 }  // namespace

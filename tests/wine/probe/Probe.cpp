@@ -45,7 +45,7 @@ class Control : public os::PeerHost {
     void PeerCommand(unsigned code) override;
     void PeerFocusChanged(bool focused) override;
     void PeerKeyPress(char& key) override;
-    bool PeerKeyDown(unsigned key) override;
+    bool PeerKeyDown(unsigned key, os::ShiftKeys shift) override;
     void PeerCloseRequest() override;
 
   private:
@@ -120,7 +120,7 @@ void Control::PeerKeyPress(char& key) {
     }
 }
 
-bool Control::PeerKeyDown(unsigned key) {
+bool Control::PeerKeyDown(unsigned key, os::ShiftKeys) {
     if (key == kVirtualF3) {
         form_.ChangeControls();
         return true;

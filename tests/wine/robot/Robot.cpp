@@ -236,6 +236,13 @@ class Robot {
     void PostKey(HWND window, UINT vk) const;
     void SelectItem(HWND combo, const std::wstring& item, bool byMouse);
     HWND DroppedList(HWND combo) const;
+    // Real input through SendInput, as from the keyboard and the mouse: it
+    // goes to the foreground window's thread, so the program's window is made
+    // the foreground window first.
+    void BringToForeground();
+    void SendKey(const std::wstring& combination);
+    void SendText(const std::wstring& text);
+    void MouseClick(HWND control);
 
     DWORD timeoutMs_;
     HWND main_ = nullptr;
@@ -565,6 +572,137 @@ int ButtonId(const std::wstring& name) {
     return 0;
 }
 
+// Under Wine 8 on an Xvfb display without a window manager, measured with
+// another program's window in the foreground: SetForegroundWindow from the
+// robot (a console program without windows) succeeds and the program's
+// window gets the keyboard; a SendInput click on its caption did not
+// activate it. Windows refuses SetForegroundWindow to a process that does
+// not own the foreground; sharing the program thread's input state
+// (AttachThreadInput) is the usual way round that, tried second.
+void Robot::BringToForeground() {
+    HWND window = GetAncestor(Scope(), GA_ROOT);
+    if (GetForegroundWindow() == window)
+        return;
+    if (!SetForegroundWindow(window)) {
+        DWORD ours = GetCurrentThreadId();
+        DWORD theirs = GetWindowThreadProcessId(window, nullptr);
+        if (AttachThreadInput(ours, theirs, TRUE)) {
+            SetForegroundWindow(window);
+            AttachThreadInput(ours, theirs, FALSE);
+        }
+    }
+    WaitFor([&] { return GetForegroundWindow() == window; },
+            [&] {
+                return "the window does not come to the foreground (it is " +
+                       Hex(reinterpret_cast<UINT_PTR>(GetForegroundWindow())) + ")";
+            });
+}
+
+namespace {
+
+bool IsExtendedKey(UINT vk) {
+    switch (vk) {
+        case VK_UP:
+        case VK_DOWN:
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_HOME:
+        case VK_END:
+        case VK_PRIOR:
+        case VK_NEXT:
+        case VK_INSERT:
+        case VK_DELETE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+INPUT KeyInput(UINT vk, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(vk);
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, 0));
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+void Send(std::vector<INPUT>& inputs) {
+    UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    if (sent != inputs.size())
+        throw Failure("SendInput took " + std::to_string(sent) + " of " +
+                      std::to_string(inputs.size()) + " events");
+}
+
+}  // namespace
+
+// "Shift+Tab", "Alt+C", "Ctrl+Shift+End": the modifiers go down in order,
+// then the key is pressed and released, then the modifiers go up.
+void Robot::SendKey(const std::wstring& combination) {
+    std::vector<UINT> held;
+    std::wstring rest = combination;
+    for (std::size_t plus; (plus = rest.find(L'+')) != std::wstring::npos && plus + 1 < rest.size();
+         rest = rest.substr(plus + 1)) {
+        std::wstring modifier = Lower(rest.substr(0, plus));
+        if (modifier == L"shift")
+            held.push_back(VK_SHIFT);
+        else if (modifier == L"alt")
+            held.push_back(VK_MENU);
+        else if (modifier == L"ctrl")
+            held.push_back(VK_CONTROL);
+        else
+            throw UsageError("unknown modifier '" + Utf8(modifier) + "'");
+    }
+    std::wstring name = rest;
+    for (wchar_t& c : name)
+        c = static_cast<wchar_t>(towupper(c));
+    UINT vk = KeyCode(name);
+    BringToForeground();
+    std::vector<INPUT> inputs;
+    for (UINT m : held)
+        inputs.push_back(KeyInput(m, false));
+    inputs.push_back(KeyInput(vk, false));
+    inputs.push_back(KeyInput(vk, true));
+    for (auto m = held.rbegin(); m != held.rend(); ++m)
+        inputs.push_back(KeyInput(*m, true));
+    Send(inputs);
+}
+
+// Each character as a Unicode key press (KEYEVENTF_UNICODE): the focused
+// control gets WM_KEYDOWN with VK_PACKET, then WM_CHAR with the character.
+void Robot::SendText(const std::wstring& text) {
+    BringToForeground();
+    std::vector<INPUT> inputs;
+    for (wchar_t c : text) {
+        for (bool up : {false, true}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = static_cast<WORD>(c);
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            inputs.push_back(input);
+        }
+    }
+    if (!inputs.empty())
+        Send(inputs);
+}
+
+// The real cursor moved to the control's centre, then the left button
+// pressed and released there.
+void Robot::MouseClick(HWND control) {
+    BringToForeground();
+    RECT r{};
+    GetWindowRect(control, &r);
+    int x = (r.left + r.right) / 2;
+    int y = (r.top + r.bottom) / 2;
+    if (!SetCursorPos(x, y))
+        throw Failure("cannot move the cursor");
+    std::vector<INPUT> inputs(2);
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    Send(inputs);
+}
+
 void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& args) {
     auto need = [&](std::size_t n) {
         if (args.size() < n) {
@@ -796,6 +934,24 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
                 target = edit;
         }
         PostKey(target, KeyCode(args[1]));
+    } else if (command == L"foreground") {
+        // foreground: the current window becomes the foreground window.
+        BringToForeground();
+    } else if (command == L"send-key") {
+        // send-key [MODIFIER+]...KEY: a real key press (SendInput), e.g.
+        // Tab, Shift+Tab, Alt+C, Alt+Down, F4, Enter, Escape, Space.
+        need(1);
+        SendKey(args[0]);
+    } else if (command == L"send-text") {
+        // send-text TEXT: real typing into the focused control.
+        need(1);
+        SendText(args[0]);
+    } else if (command == L"mouse-click") {
+        // mouse-click CONTROL: the real cursor moved there, and a click.
+        need(1);
+        HWND control = WaitControl(args[0]);
+        RequireUsable(control, args[0]);
+        MouseClick(control);
     } else if (command == L"press") {
         // press OK|Cancel|Yes|No|#ID|NAME in the current dialog, then wait
         // until the dialog has gone.
