@@ -364,11 +364,18 @@ TEST_F(BrowseFolderTest, CaptionAndStatusChangeTheOpenDialogOnly) {
     browse->SetStatus("");
     EXPECT_EQ(windowing.SentMessages().size(), sent);
 
-    // An empty caption keeps the shell's own.
+    // An empty caption keeps the shell's own; an empty Directory is still
+    // sent as the selection.
     shell.ScriptBrowse({BrowseStep::Cancel()});
     browse->SetCaption("");
+    browse->SetDirectory("");
     browse->Execute();
     EXPECT_EQ(shell.Browses().back().caption, "Browse for Folder");
+    std::vector<sim::SentMessage> selections = SentFrom(sent, os::BFFM_SETSELECTION);
+    ASSERT_EQ(selections.size(), 1u);
+    EXPECT_EQ(selections[0].wparam, 1u);
+    EXPECT_EQ(selections[0].text, "");
+    EXPECT_TRUE(SentFrom(sent, os::WM_SETTEXT).empty());
 }
 
 TEST_F(BrowseFolderTest, ASecondExecuteWhileShowingRaisesAndLeavesTheDialogAlone) {
