@@ -1,5 +1,7 @@
 #include "platform/sim/SimShell.h"
 
+#include <stdexcept>
+
 #include "platform/core/ScopeExit.h"
 #include "platform/core/StrUtils.h"
 #include "platform/os/Backend.h"
@@ -23,29 +25,31 @@ SimShell::SimShell() {
         int csidl;
         const char* path;  // null: no file-system path
         const char* name;
+        int parent;  // CSIDL of the folder above it; -1: the desktop
     };
+    // Parents come before their children.
     static const Special defaults[] = {
-        {0x00, "C:\\WINDOWS\\Desktop", "Desktop"},
-        {0x02, "C:\\WINDOWS\\Start Menu\\Programs", "Programs"},
-        {0x03, nullptr, "Control Panel"},
-        {0x04, nullptr, "Printers"},
-        {0x05, "C:\\My Documents", "My Documents"},
-        {0x06, "C:\\WINDOWS\\Favorites", "Favorites"},
-        {0x07, "C:\\WINDOWS\\Start Menu\\Programs\\StartUp", "StartUp"},
-        {0x08, "C:\\WINDOWS\\Recent", "Recent"},
-        {0x09, "C:\\WINDOWS\\SendTo", "SendTo"},
-        {0x0A, nullptr, "Recycle Bin"},
-        {0x0B, "C:\\WINDOWS\\Start Menu", "Start Menu"},
-        {0x10, "C:\\WINDOWS\\Desktop", "Desktop"},
-        {0x11, nullptr, "My Computer"},
-        {0x12, nullptr, "Entire Network"},
-        {0x13, "C:\\WINDOWS\\NetHood", "NetHood"},
-        {0x14, "C:\\WINDOWS\\Fonts", "Fonts"},
-        {0x15, "C:\\WINDOWS\\ShellNew", "ShellNew"},
+        {0x00, "C:\\WINDOWS\\Desktop", "Desktop", -1},
+        {0x11, nullptr, "My Computer", -1},
+        {0x03, nullptr, "Control Panel", 0x11},
+        {0x04, nullptr, "Printers", 0x11},
+        {0x05, "C:\\My Documents", "My Documents", -1},
+        {0x0B, "C:\\WINDOWS\\Start Menu", "Start Menu", -1},
+        {0x02, "C:\\WINDOWS\\Start Menu\\Programs", "Programs", 0x0B},
+        {0x07, "C:\\WINDOWS\\Start Menu\\Programs\\StartUp", "StartUp", 0x02},
+        {0x06, "C:\\WINDOWS\\Favorites", "Favorites", -1},
+        {0x08, "C:\\WINDOWS\\Recent", "Recent", -1},
+        {0x09, "C:\\WINDOWS\\SendTo", "SendTo", -1},
+        {0x0A, nullptr, "Recycle Bin", -1},
+        {0x10, "C:\\WINDOWS\\Desktop", "Desktop", -1},
+        {0x12, nullptr, "Entire Network", -1},
+        {0x13, "C:\\WINDOWS\\NetHood", "NetHood", -1},
+        {0x14, "C:\\WINDOWS\\Fonts", "Fonts", -1},
+        {0x15, "C:\\WINDOWS\\ShellNew", "ShellNew", -1},
     };
     for (const Special& s : defaults) {
         SetSpecialFolder(s.csidl, s.path ? std::optional<std::string>(s.path) : std::nullopt,
-                         s.name);
+                         s.name, s.parent < 0 ? kUnderDesktop : SpecialFolderItem(s.parent));
     }
 }
 
@@ -53,14 +57,17 @@ SimShell::~SimShell() = default;
 
 // ---- setup and inspection ------------------------------------------------------
 
-int SimShell::AddItem(std::optional<std::string> path, std::string displayName, int imageIndex) {
-    items_.push_back(Item{std::move(path), std::move(displayName), imageIndex});
+int SimShell::AddItem(std::optional<std::string> path, std::string displayName, int imageIndex,
+                      int parent) {
+    if (parent != kUnderDesktop && !IsItem(parent))
+        throw std::invalid_argument("SimShell::AddItem: no parent item " + std::to_string(parent));
+    items_.push_back(Item{std::move(path), std::move(displayName), imageIndex, parent});
     return static_cast<int>(items_.size()) - 1;
 }
 
-int SimShell::SetSpecialFolder(int csidl, std::optional<std::string> path,
-                               std::string displayName) {
-    int item = AddItem(std::move(path), std::move(displayName));
+int SimShell::SetSpecialFolder(int csidl, std::optional<std::string> path, std::string displayName,
+                               int parent) {
+    int item = AddItem(std::move(path), std::move(displayName), 0, parent);
     special_[csidl] = item;
     return item;
 }
@@ -74,8 +81,44 @@ int SimShell::SpecialFolderItem(int csidl) const {
     return it == special_.end() ? -1 : it->second;
 }
 
+bool SimShell::IsItem(int item) const {
+    return item >= 0 && item < static_cast<int>(items_.size());
+}
+
+int SimShell::ItemParent(int item) const {
+    if (!IsItem(item))
+        return -1;
+    int parent = items_[static_cast<std::size_t>(item)].parent;
+    if (parent != kUnderDesktop)
+        return parent;
+    int desktop = SpecialFolderItem(os::CSIDL_DESKTOP);
+    return desktop == item ? -1 : desktop;
+}
+
+int SimShell::ItemDepth(int item) const {
+    int depth = 0;
+    // Parents other than the desktop come before their children, and the
+    // desktop has none: the walk ends.
+    for (int up = ItemParent(item); up >= 0 && depth <= static_cast<int>(items_.size());
+         up = ItemParent(up)) {
+        ++depth;
+    }
+    return depth;
+}
+
+bool SimShell::InSubtree(int item, int root) const {
+    if (root < 0)
+        return IsItem(item);
+    for (int up = item, steps = 0; up >= 0 && steps <= static_cast<int>(items_.size());
+         up = ItemParent(up), ++steps) {
+        if (up == root)
+            return true;
+    }
+    return false;
+}
+
 std::optional<std::string> SimShell::ItemPath(int item) const {
-    if (item < 0 || item >= static_cast<int>(items_.size()))
+    if (!IsItem(item))
         return std::nullopt;
     return items_[static_cast<std::size_t>(item)].path;
 }
@@ -99,14 +142,22 @@ int SimShell::ItemOfList(os::ItemIdList list) const {
     return it == lent_.end() ? -1 : it->second;
 }
 
-int SimShell::FindItemByPath(const std::string& path) const {
+int SimShell::FindItemByPath(const std::string& path, int root) const {
     if (path.empty())
         return -1;
+    int found = -1;
+    int foundDepth = -1;
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i].path && SamePath(*items_[i].path, path))
-            return static_cast<int>(i);
+        int item = static_cast<int>(i);
+        if (!items_[i].path || !SamePath(*items_[i].path, path) || !InSubtree(item, root))
+            continue;
+        int depth = ItemDepth(item);
+        if (depth > foundDepth) {
+            found = item;
+            foundDepth = depth;
+        }
     }
-    return -1;
+    return found;
 }
 
 os::ItemIdList SimShell::NewList(int item) {
@@ -138,7 +189,10 @@ void SimShell::FreeIdList(os::ItemIdList list) {
 
 void SimShell::Select(std::size_t record, int item, os::BrowseRequest& request) {
     BrowseRecord& rec = browses_[record];
-    if (!rec.open || item < 0 || item >= static_cast<int>(items_.size()) || item == rec.selection) {
+    if (!rec.open || !IsItem(item) || item == rec.selection)
+        return;
+    if (!InSubtree(item, rec.root)) {
+        ++rec.outsideRoot;
         return;
     }
     rec.selection = item;
@@ -172,8 +226,10 @@ std::intptr_t SimShell::DialogProc(std::size_t record, os::BrowseRequest& reques
             return 0;
         case os::BFFM_SETSELECTION:
         case kSetSelectionW: {
-            int item = wparam != 0 ? FindItemByPath(text)
+            int item = wparam != 0 ? FindItemByPath(text, rec.root)
                                    : ItemOfList(static_cast<os::ItemIdList>(lparam));
+            if (wparam != 0 && item < 0 && FindItemByPath(text, -1) >= 0)
+                ++rec.outsideRoot;  // the path's item lies outside the tree
             Select(record, item, request);
             return 0;
         }
@@ -203,10 +259,13 @@ std::optional<os::BrowseResult> SimShell::BrowseForFolder(os::BrowseRequest& req
             return DialogProc(index, request, m.message, m.wparam, m.lparam, m.text);
         });
     }
+    browses_[index].rect = windowing ? windowing->WindowRect(dialog) : dialogRect_;
     ScopeExit close([&] {
         browses_[index].open = false;
-        if (windowing)
+        if (windowing) {
+            browses_[index].rect = windowing->WindowRect(dialog);
             windowing->RemoveWindow(dialog);
+        }
     });
 
     std::vector<BrowseStep> steps;

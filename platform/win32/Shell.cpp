@@ -74,6 +74,7 @@ std::optional<os::BrowseResult> Shell::BrowseForFolder(os::BrowseRequest& reques
     result.list = os::UniqueIdList(*this, reinterpret_cast<os::ItemIdList>(chosen));
     result.displayName = NarrowBuffer(displayName);
     result.imageIndex = info.iImage;
+    request.imageIndex = info.iImage;
     return result;
 }
 

@@ -185,4 +185,45 @@ TEST_F(SimShellTest, FreeingTheListLentToTheCallbackIsAnInvalidFree) {
     EXPECT_EQ(shell.InvalidFrees(), 1);
 }
 
+TEST_F(SimShellTest, TheTreeLimitsSelectionToTheRootAndPathsFindTheDeepestItem) {
+    int desktop = shell.SpecialFolderItem(os::CSIDL_DESKTOP);
+    int desktopFolder = shell.SpecialFolderItem(os::CSIDL_DESKTOPDIRECTORY);
+    int computer = shell.SpecialFolderItem(os::CSIDL_DRIVES);
+    int printers = shell.SpecialFolderItem(os::CSIDL_PRINTERS);
+    int drive = shell.AddItem("C:\\", "(C:)", 0, computer);
+    int tools = shell.AddItem("C:\\Tools", "Tools", 0, drive);
+    EXPECT_EQ(shell.ItemParent(printers), computer);
+    EXPECT_EQ(shell.ItemParent(computer), desktop);
+    EXPECT_EQ(shell.ItemParent(desktop), -1);
+    EXPECT_THROW(shell.AddItem(std::nullopt, "Orphan", 0, 999), std::invalid_argument);
+
+    // The desktop and the desktop folder share a path: the deeper one is
+    // selected, as the real dialog opens the file-system folder.
+    recorder.initialSelection = "C:\\WINDOWS\\Desktop";
+    os::BrowseRequest request = recorder.Request();
+    shell.ScriptBrowse({BrowseStep::Cancel()});
+    shell.BrowseForFolder(request);
+    EXPECT_EQ(shell.Browses().back().selection, desktopFolder);
+
+    // Rooted at My Computer: the drive's folder can be selected, the
+    // desktop folder neither by path nor by a click.
+    os::UniqueIdList root = shell.SpecialFolderLocation(0, os::CSIDL_DRIVES);
+    request.root = root.Get();
+    shell.SetDialogRect({0, 0, 200, 100});
+    shell.ScriptBrowse({BrowseStep::Select(desktopFolder), BrowseStep::Select(tools),
+                        BrowseStep::Run([](os::WindowHandle dialog) {
+                            os::windowing().MoveWindowTo(dialog, {40, 50, 200, 100}, false);
+                        }),
+                        BrowseStep::Ok()});
+    auto result = shell.BrowseForFolder(request);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(shell.PathFromIdList(result->list.Get()), "C:\\Tools");
+    const sim::BrowseRecord& rec = shell.Browses().back();
+    EXPECT_EQ(rec.root, computer);
+    EXPECT_EQ(rec.outsideRoot, 2);  // the path sent at initialisation and the click
+    EXPECT_EQ(rec.reported, std::vector<int>{tools});
+    // The record keeps where the closed dialog was moved to.
+    EXPECT_EQ(rec.rect, (os::Rect{40, 50, 200, 100}));
+}
+
 }  // namespace

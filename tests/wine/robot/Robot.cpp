@@ -15,12 +15,14 @@
 #include <windows.h>
 #include <tlhelp32.h>
 #include <shellapi.h>
+#include <commctrl.h>
 // clang-format on
 
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <functional>
 #include <stdexcept>
@@ -200,6 +202,185 @@ DWORD ProcessOf(HWND window) {
     DWORD pid = 0;
     GetWindowThreadProcessId(window, &pid);
     return pid;
+}
+
+// ---- tree views of another process ------------------------------------------------
+//
+// What Wine 8 does, measured with the browse probe (BrowseProbe.exe):
+// - TVM_GETNEXTITEM, TVM_EXPAND, TVM_ENSUREVISIBLE, TVM_SELECTITEM and
+//   TVM_GETITEMSTATE carry no pointers and work across processes as sent.
+// - TVM_GETITEMW carries a pointer to a TVITEMW and its text buffer, which
+//   the tree reads and writes in its own process: both are placed in the
+//   program's memory (VirtualAllocEx, WriteProcessMemory, and
+//   ReadProcessMemory for the answer). The robot and the program are both
+//   32-bit, so the structure has the same layout in both.
+// - The folder browse dialog fills an item's children when the item expands
+//   (TVN_ITEMEXPANDING), so a path is walked by expanding each level, as a
+//   click on its button does. TVM_SELECTITEM with TVGN_CARET gives the
+//   TVN_SELCHANGED that a click gives, and the dialog answers it with
+//   BFFM_SELCHANGED to the program's callback before the send returns.
+// - Labels: "Desktop" at the top, then "My Computer" with the drives as
+//   " (C:)" (a leading blank), and "Control Panel" below "My Computer".
+
+// A block of memory in the process that owns a window, freed when it goes.
+class RemoteMemory {
+  public:
+    RemoteMemory(HWND window, std::size_t size) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        process_ =
+            OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+        if (process_ == nullptr)
+            throw Failure("cannot open process " + std::to_string(pid));
+        address_ = static_cast<char*>(
+            VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+        if (address_ == nullptr) {
+            CloseHandle(process_);
+            throw Failure("cannot allocate memory in process " + std::to_string(pid));
+        }
+    }
+    ~RemoteMemory() {
+        VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+        CloseHandle(process_);
+    }
+    RemoteMemory(const RemoteMemory&) = delete;
+    RemoteMemory& operator=(const RemoteMemory&) = delete;
+
+    char* Address() const { return address_; }
+    void Write(const void* at, const void* data, std::size_t size) const {
+        if (!WriteProcessMemory(process_, const_cast<void*>(at), data, size, nullptr))
+            throw Failure("cannot write the program's memory");
+    }
+    void Read(const void* at, void* data, std::size_t size) const {
+        if (!ReadProcessMemory(process_, at, data, size, nullptr))
+            throw Failure("cannot read the program's memory");
+    }
+
+  private:
+    HANDLE process_ = nullptr;
+    char* address_ = nullptr;
+};
+
+HTREEITEM TreeNext(HWND tree, UINT relation, HTREEITEM item) {
+    return reinterpret_cast<HTREEITEM>(
+        Ask(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+}
+
+std::vector<HTREEITEM> TreeChildren(HWND tree, HTREEITEM parent) {
+    std::vector<HTREEITEM> children;
+    HTREEITEM child =
+        parent == nullptr ? TreeNext(tree, TVGN_ROOT, nullptr) : TreeNext(tree, TVGN_CHILD, parent);
+    for (; child != nullptr; child = TreeNext(tree, TVGN_NEXT, child))
+        children.push_back(child);
+    return children;
+}
+
+std::wstring TreeItemText(HWND tree, HTREEITEM item) {
+    constexpr int kChars = 260;
+    RemoteMemory remote(tree, sizeof(TVITEMW) + kChars * sizeof(wchar_t));
+    auto* remoteText = reinterpret_cast<wchar_t*>(remote.Address() + sizeof(TVITEMW));
+    TVITEMW query{};
+    query.mask = TVIF_TEXT | TVIF_HANDLE;
+    query.hItem = item;
+    query.pszText = remoteText;
+    query.cchTextMax = kChars;
+    remote.Write(remote.Address(), &query, sizeof(query));
+    wchar_t empty = 0;
+    remote.Write(remoteText, &empty, sizeof(empty));
+    if (!Ask(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(remote.Address())))
+        throw Failure("the tree does not give the text of an item");
+    TVITEMW answer{};
+    remote.Read(remote.Address(), &answer, sizeof(answer));
+    // The tree may point pszText at its own copy of the text.
+    wchar_t text[kChars] = {};
+    remote.Read(answer.pszText, text, sizeof(text) - sizeof(wchar_t));
+    return text;
+}
+
+// The labels from the top of the tree down to item, joined by "/".
+std::wstring TreeItemPath(HWND tree, HTREEITEM item) {
+    std::wstring path;
+    for (HTREEITEM at = item; at != nullptr; at = TreeNext(tree, TVGN_PARENT, at))
+        path = TreeItemText(tree, at) + (path.empty() ? L"" : L"/" + path);
+    return path;
+}
+
+// Every item whose parents are all expanded, one line each, indented by level.
+void PrintTreeItems(HWND tree, HTREEITEM parent, int level) {
+    for (HTREEITEM item : TreeChildren(tree, parent)) {
+        Print(std::string(static_cast<std::size_t>(level) * 2, ' ') +
+              Utf8(TreeItemText(tree, item)));
+        if (Ask(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) &
+            TVIS_EXPANDED) {
+            PrintTreeItems(tree, item, level + 1);
+        }
+    }
+}
+
+std::wstring TrimBlanks(const std::wstring& s) {
+    std::size_t first = s.find_first_not_of(L' ');
+    if (first == std::wstring::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(L' ') - first + 1);
+}
+
+// Selects the item at path ("Desktop/My Computer/(C:)/Probe", labels without
+// regard to case or surrounding blanks: Wine labels a drive " (C:)"), expanding each level on the
+// way; polls up to timeoutMs for each level to show its children.
+void SelectTreePath(HWND tree, const std::wstring& path, DWORD timeoutMs) {
+    HTREEITEM parent = nullptr;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = path.find(L'/', start);
+        std::wstring label =
+            path.substr(start, slash == std::wstring::npos ? std::wstring::npos : slash - start);
+        start = slash == std::wstring::npos ? path.size() + 1 : slash + 1;
+        if (parent != nullptr)
+            Ask(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
+        HTREEITEM found = nullptr;
+        std::wstring seen;
+        for (DWORD begin = GetTickCount();;) {
+            seen.clear();
+            for (HTREEITEM child : TreeChildren(tree, parent)) {
+                std::wstring text = TreeItemText(tree, child);
+                seen += (seen.empty() ? L"" : L", ") + text;
+                if (Lower(TrimBlanks(text)) == Lower(TrimBlanks(label))) {
+                    found = child;
+                    break;
+                }
+            }
+            if (found != nullptr)
+                break;
+            if (GetTickCount() - begin >= timeoutMs) {
+                throw Failure("no tree item '" + Utf8(label) + "' among: " + Utf8(seen));
+            }
+            Sleep(kPollMs);
+        }
+        parent = found;
+    }
+    Ask(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(parent));
+    if (!Ask(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(parent)))
+        throw Failure("the tree refused to select '" + Utf8(path) + "'");
+}
+
+// ---- window placement ----------------------------------------------------------------
+
+// "left top width height" of a window, and whether it is centred on the
+// screen within one pixel each way (the program halves with truncation).
+std::string RectText(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+           std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top);
+}
+
+bool IsCentred(HWND window) {
+    RECT r{};
+    if (!GetWindowRect(window, &r))
+        return false;
+    int wantLeft = (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2;
+    int wantTop = (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2;
+    return std::abs(r.left - wantLeft) <= 1 && std::abs(r.top - wantTop) <= 1;
 }
 
 // ---- the robot ----------------------------------------------------------------------
@@ -991,6 +1172,33 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
         CloseHandle(process);
         if (rc != WAIT_OBJECT_0)
             throw Failure("process " + std::to_string(pid) + " still runs");
+    } else if (command == L"tree-select") {
+        // tree-select TREE PATH: the item at PATH of labels joined by "/",
+        // expanded to and selected as a user does.
+        need(2);
+        SelectTreePath(WaitControl(args[0]), args[1], timeoutMs_);
+    } else if (command == L"tree-selected") {
+        // tree-selected TREE: prints the path of the selected item.
+        need(1);
+        HWND tree = WaitControl(args[0]);
+        HTREEITEM selected = TreeNext(tree, TVGN_CARET, nullptr);
+        Print(selected == nullptr ? std::string() : Utf8(TreeItemPath(tree, selected)));
+    } else if (command == L"tree-items") {
+        // tree-items TREE: prints the items that show, indented by level.
+        need(1);
+        PrintTreeItems(WaitControl(args[0]), nullptr, 0);
+    } else if (command == L"rect") {
+        // rect [CONTROL]: prints "left top width height" of the window.
+        Print(RectText(args.empty() ? Scope() : WaitControl(args[0])));
+    } else if (command == L"expect-centred") {
+        // expect-centred [CONTROL]: the window is centred on the screen.
+        HWND window = args.empty() ? Scope() : WaitControl(args[0]);
+        WaitFor([&] { return IsCentred(window); },
+                [&] {
+                    return "not centred: " + RectText(window) + " on a screen of " +
+                           std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "x" +
+                           std::to_string(GetSystemMetrics(SM_CYSCREEN));
+                });
     } else if (command == L"idle") {
         // idle: the program has handled its input and painted its windows
         // (for a screenshot): it answers a message, then paints what is due.
