@@ -61,7 +61,8 @@ const TClassType& TForm::StaticClass() {
             .Property(C::ParentFont(false))
             .Property(P::Enum<TPosition>("Position", PositionEnumInfo(), &TCustomForm::Position,
                                          &TCustomForm::SetPosition, poDesigned))
-            .Property(P::Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, false))
+            .Property(
+                P::Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, kShowHintDefault))
             .Property(C::Visible(false))
             .Property(C::OnClick())
             .Property(event("OnActivate", &TCustomForm::OnActivate))

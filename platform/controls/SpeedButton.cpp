@@ -22,14 +22,16 @@ const TClassType& TSpeedButton::StaticClass() {
                           }))
             .Property(P::Enum<TButtonLayout>("Layout", ButtonLayoutEnumInfo(),
                                              &TSpeedButton::Layout, &TSpeedButton::SetLayout,
-                                             blGlyphLeft))
-            .Property(P::Int("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin, -1))
-            .Property(P::Int("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs, 1,
-                             "TNumGlyphs"))
+                                             kGlyphLayoutDefault))
+            .Property(P::Int("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin,
+                             kGlyphMarginDefault))
+            .Property(P::Int("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs,
+                             kNumGlyphsDefault, "TNumGlyphs"))
             .Property(C::ParentFont())
             .Property(C::ParentShowHint())
             .Property(C::ShowHint())
-            .Property(P::Int("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing, 4))
+            .Property(P::Int("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing,
+                             kGlyphSpacingDefault))
             .Property(C::Visible())
             .Property(C::OnClick());
     return type;
