@@ -8,13 +8,13 @@ const TClassType& TSpeedButton::StaticClass() {
     static const TClassType type =
         TClassType::Define<TSpeedButton, TControl>("TSpeedButton")
             .Property(P::Bool("AllowAllUp", &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp,
-                              false))
-            .Property(
-                P::Int("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex, 0))
-            .Property(P::Bool("Down", &TSpeedButton::Down, &TSpeedButton::SetDown, false))
+                              kAllowAllUpDefault))
+            .Property(P::Int("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex,
+                             kGroupIndexDefault))
+            .Property(P::Bool("Down", &TSpeedButton::Down, &TSpeedButton::SetDown, kDownDefault))
             .Property(C::Caption())
             .Property(C::Enabled())
-            .Property(P::Bool("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat, false))
+            .Property(P::Bool("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat, kFlatDefault))
             .Property(C::Font())
             .Property(P::Object<TBitmap>("Glyph", &TSpeedButton::Glyph, &TSpeedButton::SetGlyph)
                           .StoredIf([](const TObject& o) {
