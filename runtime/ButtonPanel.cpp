@@ -24,13 +24,13 @@ const TClassType& TButtonItem::StaticClass() {
                 P::Str("Caption", &TButtonItem::Caption, &TButtonItem::SetCaption, "TCaption"))
             .Property(P::Str("Hint", &TButtonItem::Hint, &TButtonItem::SetHint))
             .Property(P::Enum<TBitBtnKind>("Kind", BitBtnKindEnumInfo(), &TButtonItem::Kind,
-                                           &TButtonItem::SetKind, bkCustom))
+                                           &TButtonItem::SetKind, kBitBtnKindDefault))
             .Property(P::Int("ModalResult", &TButtonItem::ModalResult, &TButtonItem::SetModalResult,
-                             0, "TModalResult"))
-            .Property(boolProp("Default", kDefaultIndex, false))
-            .Property(boolProp("Cancel", kCancelIndex, false))
-            .Property(boolProp("Enabled", kEnabledIndex, true))
-            .Property(boolProp("Visible", kVisibleIndex, true))
+                             kModalResultDefault, "TModalResult"))
+            .Property(boolProp("Default", kDefaultIndex, kDefaultButtonDefault))
+            .Property(boolProp("Cancel", kCancelIndex, kCancelButtonDefault))
+            .Property(boolProp("Enabled", kEnabledIndex, kEnabledDefault))
+            .Property(boolProp("Visible", kVisibleIndex, kVisibleDefault))
             .Property(P::Event("OnClick", &TButtonItem::OnClick, "TNotifyEvent"));
     return type;
 }
@@ -164,15 +164,16 @@ const TClassType& TButtonPanel::StaticClass() {
             .Property(C::Visible())
             .Property(P::Enum<TPanelBevel>("BevelOuter", PanelBevelEnumInfo(),
                                            &TButtonPanel::BevelOuter, &TButtonPanel::SetBevelOuter,
-                                           bvRaised))
+                                           kBevelOuterDefault))
             .Property(P::Enum<TAlignment>("Alignment", AlignmentEnumInfo(),
                                           &TButtonPanel::Alignment, &TButtonPanel::SetAlignment,
-                                          taRightJustify))
+                                          kButtonBarAlignmentDefault))
             .Property(P::Int("ButtonWidth", &TButtonPanel::ButtonWidth,
-                             &TButtonPanel::SetButtonWidth, 75))
+                             &TButtonPanel::SetButtonWidth, kButtonWidthDefault))
             .Property(P::Int("ButtonHeight", &TButtonPanel::ButtonHeight,
-                             &TButtonPanel::SetButtonHeight, 25))
-            .Property(P::Int("Spacing", &TButtonPanel::Spacing, &TButtonPanel::SetSpacing, 8))
+                             &TButtonPanel::SetButtonHeight, kButtonHeightDefault))
+            .Property(P::Int("Spacing", &TButtonPanel::Spacing, &TButtonPanel::SetSpacing,
+                             kButtonSpacingDefault))
             .Property(P::Object<TCollection>("Buttons", &TButtonPanel::Buttons,
                                              &TButtonPanel::SetButtons));
     return type;
@@ -180,7 +181,7 @@ const TClassType& TButtonPanel::StaticClass() {
 
 TButtonPanel::TButtonPanel(TComponent* owner)
     : TCustomPanel(owner), buttons_(std::make_unique<TButtonCollection>(this)) {
-    SetAlignment(taRightJustify);
+    SetAlignment(kButtonBarAlignmentDefault);
 }
 
 TButtonPanel::~TButtonPanel() {

@@ -54,12 +54,12 @@ class TButtonItem : public TCollectionItem {
     friend class TButtonPanel;
     std::string caption_;
     std::string hint_;
-    TBitBtnKind kind_ = bkCustom;
-    TModalResult modalResult_ = mrNone;
-    bool default_ = false;
-    bool cancel_ = false;
-    bool enabled_ = true;
-    bool visible_ = true;
+    TBitBtnKind kind_ = kBitBtnKindDefault;
+    TModalResult modalResult_ = kModalResultDefault;
+    bool default_ = kDefaultButtonDefault;
+    bool cancel_ = kCancelButtonDefault;
+    bool enabled_ = kEnabledDefault;
+    bool visible_ = kVisibleDefault;
     TBitBtn* button_ = nullptr;  // owned by the bar
 };
 
@@ -73,6 +73,13 @@ class TButtonCollection : public TOwnedCollection {
   private:
     TButtonPanel* panel_;
 };
+
+// Declared defaults of the bar's own properties: they initialise the members
+// and decide, in the class table, whether a value is stored.
+constexpr TAlignment kButtonBarAlignmentDefault = taRightJustify;  // buttons at the right
+constexpr int kButtonWidthDefault = 75;
+constexpr int kButtonHeightDefault = 25;
+constexpr int kButtonSpacingDefault = 8;
 
 class TButtonPanel : public TCustomPanel {
     PF_CLASS(TButtonPanel)
@@ -106,7 +113,7 @@ class TButtonPanel : public TCustomPanel {
     void ButtonClick(TObject* sender);
 
     std::unique_ptr<TButtonCollection> buttons_;
-    int buttonWidth_ = 75;
-    int buttonHeight_ = 25;
-    int spacing_ = 8;
+    int buttonWidth_ = kButtonWidthDefault;
+    int buttonHeight_ = kButtonHeightDefault;
+    int spacing_ = kButtonSpacingDefault;
 };

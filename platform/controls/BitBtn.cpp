@@ -105,22 +105,25 @@ const TClassType& TBitBtn::StaticClass() {
                 return b.Caption() != BitBtnCaption(b.Kind());
             }))
             // A kind other than bkCustom brings these: they are not stored then.
-            .Property(Custom(P::Bool("Cancel", &TButton::Cancel, &TButton::SetCancel, false)))
-            .Property(Custom(P::Bool("Default", &TButton::Default, &TButton::SetDefault, false)))
+            .Property(Custom(
+                P::Bool("Cancel", &TButton::Cancel, &TButton::SetCancel, kCancelButtonDefault)))
+            .Property(Custom(
+                P::Bool("Default", &TButton::Default, &TButton::SetDefault, kDefaultButtonDefault)))
             .Property(Custom(P::Int("ModalResult", &TButton::ModalResult, &TButton::SetModalResult,
-                                    mrNone, "TModalResult")))
+                                    kModalResultDefault, "TModalResult")))
             .Property(P::Object<TBitmap>("Glyph", &TBitBtn::Glyph, &TBitBtn::SetGlyph)
                           .StoredIf([](const TObject& o) {
                               return !static_cast<const TBitBtn&>(o).Glyph()->Empty();
                           }))
             .Property(P::Enum<TBitBtnKind>("Kind", BitBtnKindEnumInfo(), &TBitBtn::Kind,
-                                           &TBitBtn::SetKind, bkCustom))
+                                           &TBitBtn::SetKind, kBitBtnKindDefault))
             .Property(P::Enum<TButtonLayout>("Layout", ButtonLayoutEnumInfo(), &TBitBtn::Layout,
-                                             &TBitBtn::SetLayout, blGlyphLeft))
-            .Property(P::Int("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin, -1))
+                                             &TBitBtn::SetLayout, kGlyphLayoutDefault))
+            .Property(P::Int("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin, kGlyphMarginDefault))
+            .Property(P::Int("NumGlyphs", &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs,
+                             kNumGlyphsDefault, "TNumGlyphs"))
             .Property(
-                P::Int("NumGlyphs", &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs, 1, "TNumGlyphs"))
-            .Property(P::Int("Spacing", &TBitBtn::Spacing, &TBitBtn::SetSpacing, 4));
+                P::Int("Spacing", &TBitBtn::Spacing, &TBitBtn::SetSpacing, kGlyphSpacingDefault));
     return type;
 }
 

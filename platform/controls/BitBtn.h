@@ -24,6 +24,14 @@ enum TBitBtnKind {
 // Where the glyph stands next to the caption.
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
+// Declared defaults of the glyph buttons' properties (TBitBtn, TSpeedButton,
+// the button bar's items).
+constexpr TBitBtnKind kBitBtnKindDefault = bkCustom;
+constexpr TButtonLayout kGlyphLayoutDefault = blGlyphLeft;
+constexpr int kGlyphMarginDefault = -1;  // glyph and caption centred together
+constexpr int kNumGlyphsDefault = 1;
+constexpr int kGlyphSpacingDefault = 4;
+
 const TEnumInfo& BitBtnKindEnumInfo();
 const TEnumInfo& ButtonLayoutEnumInfo();
 
@@ -52,10 +60,10 @@ class TButtonGlyph {
 
   private:
     std::unique_ptr<TBitmap> glyph_;
-    int numGlyphs_ = 1;
-    TButtonLayout layout_ = blGlyphLeft;
-    int margin_ = -1;  // -1: glyph and caption centred together
-    int spacing_ = 4;
+    int numGlyphs_ = kNumGlyphsDefault;
+    TButtonLayout layout_ = kGlyphLayoutDefault;
+    int margin_ = kGlyphMarginDefault;  // -1: glyph and caption centred together
+    int spacing_ = kGlyphSpacingDefault;
 };
 
 class TBitBtn : public TButton {
@@ -85,6 +93,6 @@ class TBitBtn : public TButton {
   private:
     void GlyphChanged();
 
-    TBitBtnKind kind_ = bkCustom;
+    TBitBtnKind kind_ = kBitBtnKindDefault;
     TButtonGlyph glyph_;
 };

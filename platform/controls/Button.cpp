@@ -6,13 +6,15 @@ const TClassType& TButton::StaticClass() {
     using W = WinControlProps<TButton>;
     static const TClassType type =
         TClassType::Define<TButton, TButtonControl>("TButton")
-            .Property(P::Bool("Cancel", &TButton::Cancel, &TButton::SetCancel, false))
+            .Property(
+                P::Bool("Cancel", &TButton::Cancel, &TButton::SetCancel, kCancelButtonDefault))
             .Property(C::Caption())
-            .Property(P::Bool("Default", &TButton::Default, &TButton::SetDefault, false))
+            .Property(
+                P::Bool("Default", &TButton::Default, &TButton::SetDefault, kDefaultButtonDefault))
             .Property(C::Enabled())
             .Property(C::Font())
-            .Property(P::Int("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, mrNone,
-                             "TModalResult"))
+            .Property(P::Int("ModalResult", &TButton::ModalResult, &TButton::SetModalResult,
+                             kModalResultDefault, "TModalResult"))
             .Property(C::ParentFont())
             .Property(C::ParentShowHint())
             .Property(C::ShowHint())

@@ -6,6 +6,13 @@
 #include "platform/controls/ButtonControl.h"
 #include "platform/controls/Form.h"
 
+// Declared defaults of the button's own properties, also those of the button
+// bar's items: they initialise the members and decide, in the class tables,
+// whether a value is stored.
+constexpr TModalResult kModalResultDefault = mrNone;
+constexpr bool kDefaultButtonDefault = false;  // the Default property
+constexpr bool kCancelButtonDefault = false;
+
 class TButton : public TButtonControl {
     PF_CLASS(TButton)
   public:
@@ -26,7 +33,7 @@ class TButton : public TButtonControl {
     void CreateParams(os::PeerSpec& params) const override;
 
   private:
-    TModalResult modalResult_ = mrNone;
-    bool default_ = false;
-    bool cancel_ = false;
+    TModalResult modalResult_ = kModalResultDefault;
+    bool default_ = kDefaultButtonDefault;
+    bool cancel_ = kCancelButtonDefault;
 };

@@ -4,6 +4,10 @@
 
 #include "platform/controls/WinControl.h"
 
+// The declared default of a check box's and a radio button's Alignment: the
+// caption right of the box.
+constexpr TAlignment kButtonAlignmentDefault = taRightJustify;
+
 class TButtonControl : public TWinControl {
     PF_CLASS(TButtonControl)
   public:

@@ -24,12 +24,12 @@ const TClassType& TCheckBox::StaticClass() {
         TClassType::Define<TCheckBox, TCustomCheckBox>("TCheckBox")
             .Property(P::Enum<TAlignment>("Alignment", LeftRightEnumInfo(),
                                           &TCustomCheckBox::Alignment,
-                                          &TCustomCheckBox::SetAlignment, taRightJustify))
+                                          &TCustomCheckBox::SetAlignment, kButtonAlignmentDefault))
             .Property(P::Bool("AllowGrayed", &TCustomCheckBox::AllowGrayed,
-                              &TCustomCheckBox::SetAllowGrayed, false))
+                              &TCustomCheckBox::SetAllowGrayed, kAllowGrayedDefault))
             .Property(C::Caption())
-            .Property(
-                P::Bool("Checked", &TCustomCheckBox::Checked, &TCustomCheckBox::SetChecked, false))
+            .Property(P::Bool("Checked", &TCustomCheckBox::Checked, &TCustomCheckBox::SetChecked,
+                              kCheckBoxStateDefault == cbChecked))
             .Property(C::Color(clBtnFace))
             .Property(C::Enabled())
             .Property(C::Font())
@@ -39,7 +39,7 @@ const TClassType& TCheckBox::StaticClass() {
             .Property(C::ShowHint())
             .Property(P::Enum<TCheckBoxState>("State", CheckBoxStateEnumInfo(),
                                               &TCustomCheckBox::State, &TCustomCheckBox::SetState,
-                                              cbUnchecked))
+                                              kCheckBoxStateDefault))
             .Property(W::TabOrder())
             .Property(W::TabStop(true))
             .Property(C::Visible())

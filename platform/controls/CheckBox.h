@@ -9,6 +9,11 @@ enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 const TEnumInfo& CheckBoxStateEnumInfo();
 const TEnumInfo& LeftRightEnumInfo();  // taLeftJustify, taRightJustify
 
+// Declared defaults of its own properties: they initialise the members and
+// decide, in the class tables, whether a value is stored.
+constexpr TCheckBoxState kCheckBoxStateDefault = cbUnchecked;
+constexpr bool kAllowGrayedDefault = false;
+
 class TCustomCheckBox : public TButtonControl {
     PF_CLASS(TCustomCheckBox)
   public:
@@ -36,9 +41,9 @@ class TCustomCheckBox : public TButtonControl {
     void CreateParams(os::PeerSpec& params) const override;
 
   private:
-    TCheckBoxState state_ = cbUnchecked;
-    bool allowGrayed_ = false;
-    TAlignment alignment_ = taRightJustify;
+    TCheckBoxState state_ = kCheckBoxStateDefault;
+    bool allowGrayed_ = kAllowGrayedDefault;
+    TAlignment alignment_ = kButtonAlignmentDefault;
 };
 
 class TCheckBox : public TCustomCheckBox {

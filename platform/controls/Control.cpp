@@ -29,7 +29,7 @@ const TClassType& TControl::StaticClass() {
             .Property(Prop<TControl>::Int("Height", &TControl::Height, &TControl::SetHeight,
                                           std::nullopt))
             .Property(Prop<TControl>::Int("Cursor", &TControl::Cursor, &TControl::SetCursor,
-                                          crDefault, "TCursor"))
+                                          kCursorDefault, "TCursor"))
             .Property(Prop<TControl>::Str("Hint", &TControl::Hint, &TControl::SetHint));
     return type;
 }

@@ -60,6 +60,17 @@ constexpr std::uint16_t vkReturn = 13;
 constexpr std::uint16_t vkEscape = 27;
 constexpr std::uint16_t vkSpace = 32;
 
+// Declared defaults of the properties every control has: they initialise
+// the members and decide, in the class tables, whether a value is stored.
+// Colour and ParentColor differ by class and are declared by each.
+constexpr TAlign kAlignDefault = alNone;
+constexpr TCursor kCursorDefault = crDefault;
+constexpr bool kEnabledDefault = true;
+constexpr bool kVisibleDefault = true;
+constexpr bool kShowHintDefault = false;
+constexpr bool kParentShowHintDefault = true;
+constexpr bool kParentFontDefault = true;
+
 class TControl : public TComponent, public os::PeerHost {
     PF_CLASS(TControl)
   public:
@@ -224,19 +235,19 @@ class TControl : public TComponent, public os::PeerHost {
     int top_ = 0;
     int width_ = 0;
     int height_ = 0;
-    TAlign align_ = alNone;
+    TAlign align_ = kAlignDefault;
     std::string text_;
     TColor color_ = clWindow;
     bool parentColor_ = true;
     std::unique_ptr<TFont> font_;
-    bool parentFont_ = true;
+    bool parentFont_ = kParentFontDefault;
     bool syncingFont_ = false;
     std::string hint_;
-    bool showHint_ = false;
-    bool parentShowHint_ = true;
-    bool enabled_ = true;
-    bool visible_ = true;
-    TCursor cursor_ = crDefault;
+    bool showHint_ = kShowHintDefault;
+    bool parentShowHint_ = kParentShowHintDefault;
+    bool enabled_ = kEnabledDefault;
+    bool visible_ = kVisibleDefault;
+    TCursor cursor_ = kCursorDefault;
     TControlStyle controlStyle_ = csCaptureMouse | csClickEvents | csDoubleClicks;
     TWinControl* parent_ = nullptr;
 
@@ -252,7 +263,7 @@ template <class C>
 struct ControlProps {
     static TPropInfo Align() {
         return Prop<C>::template Enum<TAlign>("Align", AlignEnumInfo(), &TControl::Align,
-                                              &TControl::SetAlign, alNone);
+                                              &TControl::SetAlign, kAlignDefault);
     }
     static TPropInfo Caption() {
         return Prop<C>::Str("Caption", &TControl::Caption, &TControl::SetCaption, "TCaption");
@@ -277,11 +288,12 @@ struct ControlProps {
             .StoredIf(
                 [](const TObject& o) { return !static_cast<const TControl&>(o).ParentFont(); });
     }
-    static TPropInfo ParentFont(bool def = true) {
+    static TPropInfo ParentFont(bool def = kParentFontDefault) {
         return Prop<C>::Bool("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, def);
     }
     static TPropInfo ShowHint() {
-        return Prop<C>::Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, false)
+        return Prop<C>::Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint,
+                             kShowHintDefault)
             .StoredIf([](const TObject& o) {
                 const auto& c = static_cast<const TControl&>(o);
                 return !c.ParentShowHint() && c.ShowHint();
@@ -289,12 +301,12 @@ struct ControlProps {
     }
     static TPropInfo ParentShowHint() {
         return Prop<C>::Bool("ParentShowHint", &TControl::ParentShowHint,
-                             &TControl::SetParentShowHint, true);
+                             &TControl::SetParentShowHint, kParentShowHintDefault);
     }
     static TPropInfo Enabled() {
-        return Prop<C>::Bool("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
+        return Prop<C>::Bool("Enabled", &TControl::Enabled, &TControl::SetEnabled, kEnabledDefault);
     }
-    static TPropInfo Visible(bool def = true) {
+    static TPropInfo Visible(bool def = kVisibleDefault) {
         return Prop<C>::Bool("Visible", &TControl::Visible, &TControl::SetVisible, def);
     }
     static TPropInfo OnClick() {

@@ -8,7 +8,8 @@ const TClassType& TCommonDialog::StaticClass() {
     static const TClassType type =
         TClassType::Define<TCommonDialog, TComponent>("TCommonDialog")
             .Property(Prop<TCommonDialog>::Int("HelpContext", &TCommonDialog::HelpContext,
-                                               &TCommonDialog::SetHelpContext, 0, "THelpContext"))
+                                               &TCommonDialog::SetHelpContext, kHelpContextDefault,
+                                               "THelpContext"))
             .Property(
                 Prop<TCommonDialog>::Event("OnClose", &TCommonDialog::OnClose, "TNotifyEvent"))
             .Property(Prop<TCommonDialog>::Event("OnShow", &TCommonDialog::OnShow, "TNotifyEvent"));
@@ -83,12 +84,12 @@ const TClassType& TOpenDialog::StaticClass() {
             .Property(
                 P::Str("FileName", &TOpenDialog::FileName, &TOpenDialog::SetFileName, "TFileName"))
             .Property(P::Str("Filter", &TOpenDialog::Filter, &TOpenDialog::SetFilter))
-            .Property(
-                P::Int("FilterIndex", &TOpenDialog::FilterIndex, &TOpenDialog::SetFilterIndex, 1))
+            .Property(P::Int("FilterIndex", &TOpenDialog::FilterIndex, &TOpenDialog::SetFilterIndex,
+                             kFilterIndexDefault))
             .Property(P::Str("InitialDir", &TOpenDialog::InitialDir, &TOpenDialog::SetInitialDir))
             .Property(P::SetOf("Options", OpenOptionEnumInfo(), "TOpenOptions",
                                &TOpenDialog::Options, &TOpenDialog::SetOptions,
-                               OpenOptionBit(ofHideReadOnly)))
+                               kOpenOptionsDefault))
             .Property(P::Str("Title", &TOpenDialog::Title, &TOpenDialog::SetTitle));
     return type;
 }

@@ -10,6 +10,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Strings.h"
 
+constexpr int kHelpContextDefault = 0;  // the declared default of HelpContext
+
 class TCommonDialog : public TComponent {
     PF_CLASS(TCommonDialog)
   public:
@@ -30,7 +32,7 @@ class TCommonDialog : public TComponent {
     virtual void DoClose() { OnClose(this); }
 
   private:
-    int helpContext_ = 0;
+    int helpContext_ = kHelpContextDefault;
 };
 
 // The options of the file dialogs.
@@ -63,6 +65,11 @@ constexpr TOpenOptions OpenOptionBit(TOpenOption option) {
 const TEnumInfo& OpenOptionEnumInfo();
 // The platform's OFN_* flags for a set of options.
 std::uint32_t OpenOptionsToFlags(TOpenOptions options);
+
+// Declared defaults of its own properties: they initialise the members and
+// decide, in the class tables, whether a value is stored.
+constexpr int kFilterIndexDefault = 1;
+constexpr TOpenOptions kOpenOptionsDefault = OpenOptionBit(ofHideReadOnly);
 
 class TOpenDialog : public TCommonDialog {
     PF_CLASS(TOpenDialog)
@@ -99,11 +106,11 @@ class TOpenDialog : public TCommonDialog {
   private:
     std::string fileName_;
     std::string filter_;
-    int filterIndex_ = 1;
+    int filterIndex_ = kFilterIndexDefault;
     std::string initialDir_;
     std::string title_;
     std::string defaultExt_;
-    TOpenOptions options_ = OpenOptionBit(ofHideReadOnly);
+    TOpenOptions options_ = kOpenOptionsDefault;
     std::unique_ptr<TStringList> files_;
 };
 

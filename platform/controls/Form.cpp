@@ -49,7 +49,7 @@ const TClassType& TForm::StaticClass() {
                                              &TCustomForm::SetActiveControl))
             .Property(P::Enum<TFormBorderStyle>("BorderStyle", FormBorderStyleEnumInfo(),
                                                 &TCustomForm::BorderStyle,
-                                                &TCustomForm::SetBorderStyle, bsSizeable))
+                                                &TCustomForm::SetBorderStyle, kBorderStyleDefault))
             .Property(C::Caption())
             .Property(P::Int("ClientHeight", &TCustomForm::ClientHeight,
                              &TCustomForm::SetClientHeight, std::nullopt))
@@ -60,8 +60,9 @@ const TClassType& TForm::StaticClass() {
             .Property(C::Font())
             .Property(C::ParentFont(false))
             .Property(P::Enum<TPosition>("Position", PositionEnumInfo(), &TCustomForm::Position,
-                                         &TCustomForm::SetPosition, poDesigned))
-            .Property(P::Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, false))
+                                         &TCustomForm::SetPosition, kPositionDefault))
+            .Property(
+                P::Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, kShowHintDefault))
             .Property(C::Visible(false))
             .Property(C::OnClick())
             .Property(event("OnActivate", &TCustomForm::OnActivate))

@@ -44,6 +44,11 @@ constexpr TModalResult mrAll = 8;
 constexpr TModalResult mrNoToAll = 9;
 constexpr TModalResult mrYesToAll = 10;
 
+// Declared defaults of its own properties: they initialise the members and
+// decide, in the class tables, whether a value is stored.
+constexpr TFormBorderStyle kBorderStyleDefault = bsSizeable;
+constexpr TPosition kPositionDefault = poDesigned;
+
 class TCustomForm : public TWinControl {
     PF_CLASS(TCustomForm)
   public:
@@ -155,8 +160,8 @@ class TCustomForm : public TWinControl {
     void SetActive(bool active);
     bool UseDialogButton(bool cancel);
 
-    TFormBorderStyle borderStyle_ = bsSizeable;
-    TPosition position_ = poDesigned;
+    TFormBorderStyle borderStyle_ = kBorderStyleDefault;
+    TPosition position_ = kPositionDefault;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     TWinControl* activeControl_ = nullptr;

@@ -21,9 +21,9 @@ const TClassType& TLabel::StaticClass() {
             .Property(C::Align())
             .Property(P::Enum<TAlignment>("Alignment", AlignmentEnumInfo(),
                                           &TCustomLabel::Alignment, &TCustomLabel::SetAlignment,
-                                          taLeftJustify))
-            .Property(
-                P::Bool("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize, true))
+                                          kLabelAlignmentDefault))
+            .Property(P::Bool("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize,
+                              kLabelAutoSizeDefault))
             .Property(C::Caption())
             .Property(C::Color(clBtnFace))
             .Property(C::Enabled())
@@ -31,18 +31,18 @@ const TClassType& TLabel::StaticClass() {
                                              &TCustomLabel::SetFocusControl))
             .Property(C::Font())
             .Property(P::Enum<TTextLayout>("Layout", TextLayoutEnumInfo(), &TCustomLabel::Layout,
-                                           &TCustomLabel::SetLayout, tlTop))
+                                           &TCustomLabel::SetLayout, kLabelLayoutDefault))
             .Property(C::ParentColor(true))
             .Property(C::ParentFont())
             .Property(C::ParentShowHint())
             .Property(P::Bool("ShowAccelChar", &TCustomLabel::ShowAccelChar,
-                              &TCustomLabel::SetShowAccelChar, true))
+                              &TCustomLabel::SetShowAccelChar, kShowAccelCharDefault))
             .Property(C::ShowHint())
             .Property(P::Bool("Transparent", &TCustomLabel::Transparent,
-                              &TCustomLabel::SetTransparent, false))
+                              &TCustomLabel::SetTransparent, kTransparentDefault))
             .Property(C::Visible())
-            .Property(
-                P::Bool("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap, false))
+            .Property(P::Bool("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap,
+                              kLabelWordWrapDefault))
             .Property(C::OnClick());
     return type;
 }

@@ -10,6 +10,15 @@ const TEnumInfo& TextLayoutEnumInfo();
 
 class TWinControl;
 
+// Declared defaults of its own properties: they initialise the members and
+// decide, in the class tables, whether a value is stored.
+constexpr TAlignment kLabelAlignmentDefault = taLeftJustify;
+constexpr bool kLabelAutoSizeDefault = true;
+constexpr TTextLayout kLabelLayoutDefault = tlTop;
+constexpr bool kLabelWordWrapDefault = false;
+constexpr bool kShowAccelCharDefault = true;
+constexpr bool kTransparentDefault = false;
+
 class TCustomLabel : public TControl {
     PF_CLASS(TCustomLabel)
   public:
@@ -46,12 +55,12 @@ class TCustomLabel : public TControl {
   private:
     void AdjustBounds();
 
-    bool autoSize_ = true;
-    TAlignment alignment_ = taLeftJustify;
-    TTextLayout layout_ = tlTop;
-    bool wordWrap_ = false;
-    bool showAccelChar_ = true;
-    bool transparent_ = false;
+    bool autoSize_ = kLabelAutoSizeDefault;
+    TAlignment alignment_ = kLabelAlignmentDefault;
+    TTextLayout layout_ = kLabelLayoutDefault;
+    bool wordWrap_ = kLabelWordWrapDefault;
+    bool showAccelChar_ = kShowAccelCharDefault;
+    bool transparent_ = kTransparentDefault;
     TWinControl* focusControl_ = nullptr;
 };
 

@@ -21,17 +21,17 @@ const TClassType& TPanel::StaticClass() {
             .Property(C::Align())
             .Property(P::Enum<TAlignment>("Alignment", AlignmentEnumInfo(),
                                           &TCustomPanel::Alignment, &TCustomPanel::SetAlignment,
-                                          taCenter))
+                                          kPanelAlignmentDefault))
             .Property(P::Enum<TPanelBevel>("BevelInner", PanelBevelEnumInfo(),
                                            &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner,
-                                           bvNone))
+                                           kBevelInnerDefault))
             .Property(P::Enum<TPanelBevel>("BevelOuter", PanelBevelEnumInfo(),
                                            &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter,
-                                           bvRaised))
+                                           kBevelOuterDefault))
             .Property(P::Int("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth,
-                             1, "TBevelWidth"))
+                             kBevelWidthDefault, "TBevelWidth"))
             .Property(P::Int("BorderWidth", &TCustomPanel::BorderWidth,
-                             &TCustomPanel::SetBorderWidth, 0, "TBorderWidth"))
+                             &TCustomPanel::SetBorderWidth, kBorderWidthDefault, "TBorderWidth"))
             .Property(C::Caption())
             .Property(C::Color(clBtnFace))
             .Property(C::Enabled())

@@ -7,6 +7,14 @@
 enum TPanelBevel { bvNone, bvLowered, bvRaised, bvSpace };
 const TEnumInfo& PanelBevelEnumInfo();
 
+// Declared defaults of its own properties: they initialise the members and
+// decide, in the class tables, whether a value is stored.
+constexpr TAlignment kPanelAlignmentDefault = taCenter;
+constexpr TPanelBevel kBevelInnerDefault = bvNone;
+constexpr TPanelBevel kBevelOuterDefault = bvRaised;
+constexpr int kBevelWidthDefault = 1;
+constexpr int kBorderWidthDefault = 0;
+
 class TCustomPanel : public TWinControl {
     PF_CLASS(TCustomPanel)
   public:
@@ -32,11 +40,11 @@ class TCustomPanel : public TWinControl {
   private:
     void FrameChanged();
 
-    TPanelBevel bevelOuter_ = bvRaised;
-    TPanelBevel bevelInner_ = bvNone;
-    int bevelWidth_ = 1;
-    int borderWidth_ = 0;
-    TAlignment alignment_ = taCenter;
+    TPanelBevel bevelOuter_ = kBevelOuterDefault;
+    TPanelBevel bevelInner_ = kBevelInnerDefault;
+    int bevelWidth_ = kBevelWidthDefault;
+    int borderWidth_ = kBorderWidthDefault;
+    TAlignment alignment_ = kPanelAlignmentDefault;
 };
 
 class TPanel : public TCustomPanel {

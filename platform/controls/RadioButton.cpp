@@ -10,9 +10,10 @@ const TClassType& TRadioButton::StaticClass() {
         TClassType::Define<TRadioButton, TButtonControl>("TRadioButton")
             .Property(P::Enum<TAlignment>("Alignment", LeftRightEnumInfo(),
                                           &TRadioButton::Alignment, &TRadioButton::SetAlignment,
-                                          taRightJustify))
+                                          kButtonAlignmentDefault))
             .Property(C::Caption())
-            .Property(P::Bool("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked, false))
+            .Property(P::Bool("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked,
+                              kRadioCheckedDefault))
             .Property(C::Color(clBtnFace))
             .Property(C::Enabled())
             .Property(C::Font())

@@ -7,6 +7,8 @@
 
 #include "platform/controls/ButtonControl.h"
 
+constexpr bool kRadioCheckedDefault = false;  // the declared default of Checked
+
 class TRadioButton : public TButtonControl {
     PF_CLASS(TRadioButton)
   public:
@@ -28,6 +30,6 @@ class TRadioButton : public TButtonControl {
   private:
     void UncheckPartners();
 
-    bool checked_ = false;
-    TAlignment alignment_ = taRightJustify;
+    bool checked_ = kRadioCheckedDefault;
+    TAlignment alignment_ = kButtonAlignmentDefault;
 };

@@ -77,9 +77,9 @@ const TClassType& TRichEdit::StaticClass() {
     static const TClassType type =
         TClassType::Define<TRichEdit, TCustomRichEdit>("TRichEdit")
             .Property(C::Align())
-            .Property(P::Enum<TAlignment>("Alignment", AlignmentEnumInfo(),
-                                          &TCustomRichEdit::Alignment,
-                                          &TCustomRichEdit::SetAlignment, taLeftJustify))
+            .Property(
+                P::Enum<TAlignment>("Alignment", AlignmentEnumInfo(), &TCustomRichEdit::Alignment,
+                                    &TCustomRichEdit::SetAlignment, kRichEditAlignmentDefault))
             .Property(C::Color(clWindow))
             .Property(C::Enabled())
             .Property(C::Font())
@@ -89,16 +89,16 @@ const TClassType& TRichEdit::StaticClass() {
             .Property(C::ParentFont())
             .Property(C::ParentShowHint())
             .Property(P::Bool("ReadOnly", &TCustomRichEdit::ReadOnly, &TCustomRichEdit::SetReadOnly,
-                              false))
+                              kReadOnlyDefault))
             .Property(P::Enum<TScrollStyle>("ScrollBars", ScrollStyleEnumInfo(),
                                             &TCustomRichEdit::ScrollBars,
-                                            &TCustomRichEdit::SetScrollBars, ssNone))
+                                            &TCustomRichEdit::SetScrollBars, kScrollBarsDefault))
             .Property(C::ShowHint())
             .Property(W::TabOrder())
             .Property(W::TabStop(true))
             .Property(C::Visible())
             .Property(P::Bool("WordWrap", &TCustomRichEdit::WordWrap, &TCustomRichEdit::SetWordWrap,
-                              true))
+                              kRichEditWordWrapDefault))
             .Property(P::Event<TObject*>(
                 "OnChange", static_cast<TNotifyEvent TRichEdit::*>(&TCustomRichEdit::OnChange),
                 "TNotifyEvent"))

@@ -38,6 +38,13 @@ class TRichEditStrings : public TStrings {
     bool changedWhileUpdating_ = false;
 };
 
+// Declared defaults of its own properties: they initialise the members and
+// decide, in the class tables, whether a value is stored.
+constexpr TAlignment kRichEditAlignmentDefault = taLeftJustify;
+constexpr bool kReadOnlyDefault = false;
+constexpr TScrollStyle kScrollBarsDefault = ssNone;
+constexpr bool kRichEditWordWrapDefault = true;
+
 class TCustomRichEdit : public TWinControl {
     PF_CLASS(TCustomRichEdit)
   public:
@@ -73,10 +80,10 @@ class TCustomRichEdit : public TWinControl {
     void LinesChanged(bool appended);
 
     std::unique_ptr<TRichEditStrings> lines_;
-    bool readOnly_ = false;
-    TScrollStyle scrollBars_ = ssNone;
-    bool wordWrap_ = true;
-    TAlignment alignment_ = taLeftJustify;
+    bool readOnly_ = kReadOnlyDefault;
+    TScrollStyle scrollBars_ = kScrollBarsDefault;
+    bool wordWrap_ = kRichEditWordWrapDefault;
+    TAlignment alignment_ = kRichEditAlignmentDefault;
 };
 
 class TRichEdit : public TCustomRichEdit {

@@ -8,13 +8,13 @@ const TClassType& TSpeedButton::StaticClass() {
     static const TClassType type =
         TClassType::Define<TSpeedButton, TControl>("TSpeedButton")
             .Property(P::Bool("AllowAllUp", &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp,
-                              false))
-            .Property(
-                P::Int("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex, 0))
-            .Property(P::Bool("Down", &TSpeedButton::Down, &TSpeedButton::SetDown, false))
+                              kAllowAllUpDefault))
+            .Property(P::Int("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex,
+                             kGroupIndexDefault))
+            .Property(P::Bool("Down", &TSpeedButton::Down, &TSpeedButton::SetDown, kDownDefault))
             .Property(C::Caption())
             .Property(C::Enabled())
-            .Property(P::Bool("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat, false))
+            .Property(P::Bool("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat, kFlatDefault))
             .Property(C::Font())
             .Property(P::Object<TBitmap>("Glyph", &TSpeedButton::Glyph, &TSpeedButton::SetGlyph)
                           .StoredIf([](const TObject& o) {
@@ -22,14 +22,16 @@ const TClassType& TSpeedButton::StaticClass() {
                           }))
             .Property(P::Enum<TButtonLayout>("Layout", ButtonLayoutEnumInfo(),
                                              &TSpeedButton::Layout, &TSpeedButton::SetLayout,
-                                             blGlyphLeft))
-            .Property(P::Int("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin, -1))
-            .Property(P::Int("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs, 1,
-                             "TNumGlyphs"))
+                                             kGlyphLayoutDefault))
+            .Property(P::Int("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin,
+                             kGlyphMarginDefault))
+            .Property(P::Int("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs,
+                             kNumGlyphsDefault, "TNumGlyphs"))
             .Property(C::ParentFont())
             .Property(C::ParentShowHint())
             .Property(C::ShowHint())
-            .Property(P::Int("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing, 4))
+            .Property(P::Int("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing,
+                             kGlyphSpacingDefault))
             .Property(C::Visible())
             .Property(C::OnClick());
     return type;

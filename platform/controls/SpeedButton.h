@@ -7,6 +7,13 @@
 #include "platform/controls/BitBtn.h"
 #include "platform/controls/Control.h"
 
+// Declared defaults of its own properties: they initialise the members and
+// decide, in the class tables, whether a value is stored.
+constexpr bool kFlatDefault = false;
+constexpr int kGroupIndexDefault = 0;
+constexpr bool kDownDefault = false;
+constexpr bool kAllowAllUpDefault = false;
+
 class TSpeedButton : public TControl {
     PF_CLASS(TSpeedButton)
   public:
@@ -43,8 +50,8 @@ class TSpeedButton : public TControl {
     void RaiseGroupPartners();
 
     TButtonGlyph glyph_;
-    bool flat_ = false;
-    int groupIndex_ = 0;
-    bool down_ = false;
-    bool allowAllUp_ = false;
+    bool flat_ = kFlatDefault;
+    int groupIndex_ = kGroupIndexDefault;
+    bool down_ = kDownDefault;
+    bool allowAllUp_ = kAllowAllUpDefault;
 };

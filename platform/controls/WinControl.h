@@ -8,6 +8,9 @@
 
 #include "platform/controls/Control.h"
 
+// The declared default of TabOrder: not in a parent's tab order.
+constexpr int kTabOrderDefault = -1;
+
 class TWinControl : public TControl {
     PF_CLASS(TWinControl)
   public:
@@ -119,7 +122,8 @@ class TWinControl : public TControl {
     std::vector<TControl*> controls_;    // all children, in z-order
     std::vector<TWinControl*> tabList_;  // windowed children, in tab order
     bool tabStop_ = false;
-    int readTabOrder_ = -1;  // TabOrder as a description gave it, applied after loading
+    int readTabOrder_ =
+        kTabOrderDefault;  // TabOrder as a description gave it, applied after loading
     int alignDisabled_ = 0;
     bool aligning_ = false;
     bool alignPending_ = false;
@@ -129,8 +133,8 @@ class TWinControl : public TControl {
 template <class C>
 struct WinControlProps {
     static TPropInfo TabOrder() {
-        return Prop<C>::Int("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1,
-                            "TTabOrder");
+        return Prop<C>::Int("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder,
+                            kTabOrderDefault, "TTabOrder");
     }
     static TPropInfo TabStop(bool def) {
         return Prop<C>::Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, def);

@@ -22,4 +22,9 @@ class TFiler {
     virtual void DefineBinaryProperty(
         const std::string& name, const std::function<void(const std::vector<std::uint8_t>&)>& read,
         const std::function<std::vector<std::uint8_t>()>& write, bool hasData) = 0;
+    // A property stored as a list of texts ("( 'a' 'b' )"): `read` receives
+    // the whole list once it is read, `write` gives it when hasData.
+    virtual void DefineStringListProperty(
+        const std::string& name, const std::function<void(const std::vector<std::string>&)>& read,
+        const std::function<std::vector<std::string>()>& write, bool hasData) = 0;
 };

@@ -39,8 +39,8 @@ const TClassType& TComponent::StaticClass() {
             .Property(Prop<TComponent>::Str("Name", &TComponent::Name, &TComponent::SetName,
                                             "TComponentName")
                           .Stored(TStoredRule::Never))
-            .Property(
-                Prop<TComponent>::Int("Tag", &TComponent::Tag, &TComponent::SetTag, 0, "Longint"));
+            .Property(Prop<TComponent>::Int("Tag", &TComponent::Tag, &TComponent::SetTag,
+                                            kTagDefault, "Longint"));
     return type;
 }
 

@@ -55,6 +55,8 @@ enum TComponentStateFlag : std::uint32_t {
 
 enum class TOperation { opInsert, opRemove };
 
+constexpr std::int32_t kTagDefault = 0;  // the declared default of Tag
+
 class TComponent : public TPersistent {
     PF_CLASS(TComponent)
   public:
@@ -121,7 +123,7 @@ class TComponent : public TPersistent {
   private:
     TComponent* owner_ = nullptr;
     std::string name_;
-    std::int32_t tag_ = 0;
+    std::int32_t tag_ = kTagDefault;
     std::uint32_t state_ = 0;
     std::vector<TComponent*> components_;  // owned
 };

@@ -6,8 +6,6 @@
 #include "platform/core/Filer.h"
 #include "platform/core/StrUtils.h"
 #include "platform/core/Update.h"
-#include "platform/stream/Reader.h"
-#include "platform/stream/Writer.h"
 
 const TClassType& TStrings::StaticClass() {
     static const TClassType type = TClassType::Define<TStrings, TPersistent>("TStrings");
@@ -264,22 +262,21 @@ void TStrings::Assign(const TPersistent& source) {
 }
 
 void TStrings::DefineProperties(TFiler& filer) {
-    filer.DefineProperty(
+    filer.DefineStringListProperty(
         "Strings",
-        [this](TReader& reader) {
-            reader.ReadListBegin();
+        [this](const std::vector<std::string>& lines) {
             WithUpdate(*this, [&] {
                 Clear();
-                while (!reader.EndOfList())
-                    Add(reader.ReadString());
+                for (const std::string& line : lines)
+                    Add(line);
             });
-            reader.ReadListEnd();
         },
-        [this](TWriter& writer) {
-            writer.WriteListBegin();
+        [this] {
+            std::vector<std::string> lines;
+            lines.reserve(static_cast<std::size_t>(Count()));
             for (int i = 0; i < Count(); ++i)
-                writer.WriteString(Get(i));
-            writer.WriteListEnd();
+                lines.push_back(Get(i));
+            return lines;
         },
         Count() > 0);
 }

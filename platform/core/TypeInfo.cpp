@@ -384,6 +384,13 @@ const TClassType* FindClass(std::string_view name) {
     return it == Registry().end() ? nullptr : it->second;
 }
 
+std::vector<const TClassType*> RegisteredClasses() {
+    std::vector<const TClassType*> types;
+    for (const auto& [name, type] : Registry())
+        types.push_back(type);
+    return types;
+}
+
 const TClassType& GetClass(std::string_view name) {
     const TClassType* type = FindClass(name);
     if (type == nullptr)

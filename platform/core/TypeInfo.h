@@ -211,6 +211,8 @@ class TClassType {
 void RegisterComponentClass(const TClassType& type);
 const TClassType* FindClass(std::string_view name);  // null when unknown
 const TClassType& GetClass(std::string_view name);   // EClassNotFound
+// Every registered class, in the order of their names.
+std::vector<const TClassType*> RegisteredClasses();
 
 // Names for chosen values of an integer type, such as "clBtnFace" for a
 // TColor: form descriptions store such a value by its name.

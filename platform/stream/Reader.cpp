@@ -986,6 +986,20 @@ void TReader::DefineBinaryProperty(
         read(data);
 }
 
+void TReader::DefineStringListProperty(
+    const std::string& name, const std::function<void(const std::vector<std::string>&)>& read,
+    const std::function<std::vector<std::string>()>&, bool) {
+    if (!impl_->ClaimDefined(name))
+        return;
+    std::vector<std::string> lines;
+    ReadListBegin();
+    while (!EndOfList())
+        lines.push_back(ReadString());
+    ReadListEnd();
+    if (read)
+        read(lines);
+}
+
 void ReadComponentFromText(TComponent& root, std::string_view text) {
     TReader reader(text);
     reader.ReadRootComponent(root);

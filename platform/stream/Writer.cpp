@@ -361,6 +361,19 @@ void TWriter::DefineBinaryProperty(const std::string& name,
     WriteBinary(write());
 }
 
+void TWriter::DefineStringListProperty(const std::string& name,
+                                       const std::function<void(const std::vector<std::string>&)>&,
+                                       const std::function<std::vector<std::string>()>& write,
+                                       bool hasData) {
+    if (!hasData || !write)
+        return;
+    impl_->BeginProperty(name);
+    WriteListBegin();
+    for (const std::string& line : write())
+        WriteString(line);
+    WriteListEnd();
+}
+
 std::string ComponentToText(TComponent& root) {
     TWriter writer;
     writer.WriteRootComponent(root);

@@ -41,6 +41,10 @@ class TWriter : public TFiler {
                               const std::function<void(const std::vector<std::uint8_t>&)>& read,
                               const std::function<std::vector<std::uint8_t>()>& write,
                               bool hasData) override;
+    void DefineStringListProperty(const std::string& name,
+                                  const std::function<void(const std::vector<std::string>&)>& read,
+                                  const std::function<std::vector<std::string>()>& write,
+                                  bool hasData) override;
 
   private:
     struct Impl;

@@ -5,7 +5,7 @@
 #include "ControlTestSupport.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Screen.h"
-#include "platform/sim/UserInput.h"
+#include "tests/simuser/UserInput.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ControlTestSupport.h"
-#include "platform/sim/UserInput.h"
 #include "runtime/Helpers.h"
+#include "tests/simuser/UserInput.h"
 
 namespace {
 

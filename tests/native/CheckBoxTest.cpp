@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlTestSupport.h"
-#include "platform/sim/UserInput.h"
+#include "tests/simuser/UserInput.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "ControlTestSupport.h"
 #include "controls/ControlClasses.h"
 #include "platform/controls/CheckBox.h"
-#include "platform/sim/UserInput.h"
+#include "tests/simuser/UserInput.h"
 #include "platform/stream/Reader.h"
 
 namespace {

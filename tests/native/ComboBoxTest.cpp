@@ -4,8 +4,8 @@
 
 #include "ControlTestSupport.h"
 #include "platform/controls/CheckBox.h"
-#include "platform/sim/UserInput.h"
 #include "platform/stream/Reader.h"
+#include "tests/simuser/UserInput.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioButton.h"
 #include "platform/controls/Screen.h"
-#include "platform/sim/UserInput.h"
 #include "platform/stream/FormResources.h"
 #include "platform/stream/Writer.h"
+#include "tests/simuser/UserInput.h"
 
 namespace {
 

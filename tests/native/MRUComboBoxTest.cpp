@@ -8,7 +8,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/SpeedButton.h"
-#include "platform/sim/UserInput.h"
+#include "tests/simuser/UserInput.h"
 #include "platform/stream/Reader.h"
 #include "platform/stream/Writer.h"
 

@@ -4,7 +4,7 @@
 
 #include "ControlTestSupport.h"
 #include "platform/controls/CheckBox.h"
-#include "platform/sim/UserInput.h"
+#include "tests/simuser/UserInput.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "platform/controls/RadioButton.h"
 #include "platform/core/StrUtils.h"
 #include "platform/sim/Machine.h"
-#include "platform/sim/UserInput.h"
 #include "runtime/ButtonPanel.h"
 #include "runtime/Helpers.h"
 #include "runtime/Vocalith.h"
 #include "runtime/VocalithComboBox.h"
+#include "tests/simuser/UserInput.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "ControlTestSupport.h"
 #include "platform/controls/Label.h"
 #include "platform/core/Exceptions.h"
-#include "platform/sim/UserInput.h"
 #include "platform/stream/Reader.h"
 #include "runtime/ButtonPanel.h"
 #include "runtime/RuntimeClasses.h"
 #include "runtime/VocalithComboBox.h"
+#include "tests/simuser/UserInput.h"
 
 namespace {
 

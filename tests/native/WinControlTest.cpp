@@ -8,7 +8,7 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/RichEdit.h"
 #include "platform/controls/Screen.h"
-#include "platform/sim/UserInput.h"
+#include "tests/simuser/UserInput.h"
 
 namespace {
 

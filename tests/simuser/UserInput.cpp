@@ -1,4 +1,4 @@
-#include "platform/sim/UserInput.h"
+#include "tests/simuser/UserInput.h"
 
 #include <algorithm>
 #include <string>
