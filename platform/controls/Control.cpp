@@ -170,11 +170,24 @@ void TControl::ParentFontChanged() {
     font_->Assign(*parent_->Font());
 }
 
+void TControl::SetHint(const std::string& hint) {
+    if (hint == hint_)
+        return;
+    hint_ = hint;
+    HintChanged();
+}
+
+void TControl::HintChanged() {
+    if (os::Peer* peer = LivePeer())
+        peer->SetHint(hint_, showHint_);
+}
+
 void TControl::SetShowHint(bool showHint) {
     parentShowHint_ = false;
     if (showHint == showHint_)
         return;
     showHint_ = showHint;
+    HintChanged();
     if (auto* self = dynamic_cast<TWinControl*>(this))
         self->ShowHintChanged();
 }
@@ -188,8 +201,10 @@ void TControl::SetParentShowHint(bool parentShowHint) {
 }
 
 void TControl::ParentShowHintChanged() {
-    if (parentShowHint_ && parent_ != nullptr)
-        showHint_ = parent_->ShowHint();
+    if (!parentShowHint_ || parent_ == nullptr || showHint_ == parent_->ShowHint())
+        return;
+    showHint_ = parent_->ShowHint();
+    HintChanged();
 }
 
 // ---- state --------------------------------------------------------------------------
@@ -351,6 +366,8 @@ void TControl::CreateParams(os::PeerSpec& params) const {
     params.visible = visible_;
     params.enabled = enabled_;
     params.font = font_->PeerFont();
+    params.hint = hint_;
+    params.showHint = showHint_;
 }
 
 void TControl::CreateWnd() {

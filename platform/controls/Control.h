@@ -115,7 +115,8 @@ class TControl : public TComponent, public os::PeerHost {
 
     // ---- hint -------------------------------------------------------------
     const std::string& Hint() const { return hint_; }
-    void SetHint(const std::string& hint) { hint_ = hint; }
+    // The help text of the control, shown as a tool tip when ShowHint is set.
+    void SetHint(const std::string& hint);
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool showHint);
     bool ParentShowHint() const { return parentShowHint_; }
@@ -197,6 +198,8 @@ class TControl : public TComponent, public os::PeerHost {
     virtual void ParentColorChanged();
     virtual void ParentFontChanged();
     virtual void ParentShowHintChanged();
+    // The hint text or the hint switch changed (CM_HINTCHANGED).
+    virtual void HintChanged();
     // After the bounds changed; resized tells whether the size did.
     virtual void BoundsChanged(bool resized) { (void)resized; }
 

@@ -150,6 +150,8 @@ struct PeerSpec {
     bool cancelButton = false;   // PushButton: Escape in its form clicks it
     bool simpleList = false;     // ComboBox: the list is always shown below the edit line
     int maxLength = 0;           // ComboBox: most characters the edit line takes; 0 no limit
+    std::string hint;            // shown as a tool tip over the window when showHint is set
+    bool showHint = false;
     // Panel edges: 0 none, 1 lowered, 2 raised, 3 space; each bevelWidth wide.
     int bevelOuter = 0;
     int bevelInner = 0;
@@ -223,6 +225,12 @@ class Peer {
     }
     // The mouse cursor shown over this window.
     virtual void SetCursor(Cursor cursor) { (void)cursor; }
+    // The tool tip shown while the mouse rests on the window: hint, when show
+    // is set and hint is not empty; otherwise none.
+    virtual void SetHint(const std::string& hint, bool show) {
+        (void)hint;
+        (void)show;
+    }
 
     // Combo box: the list, the selection and the drop-down state.
     virtual void ComboClear() = 0;

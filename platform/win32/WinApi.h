@@ -11,6 +11,7 @@
 
 // clang-format off
 #include <windows.h>
+#include <commctrl.h>
 #include <commdlg.h>
 #include <ole2.h>
 #include <richedit.h>

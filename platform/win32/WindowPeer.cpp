@@ -267,6 +267,8 @@ WindowPeer::WindowPeer(Windowing& windowing, const os::PeerSpec& params, WindowP
         default:
             break;
     }
+    if (params.showHint && !params.hint.empty())
+        SetHint(params.hint, true);
     if (params.visible)
         ShowWindow(hwnd_, kind_ == os::PeerKind::Form ? SW_SHOW : SW_SHOWNA);
 }
@@ -970,6 +972,49 @@ void WindowPeer::RichSetReadOnly(bool readOnly) {
     if (hwnd_ == nullptr)
         return;
     Send(hwnd_, EM_SETREADONLY, readOnly ? TRUE : FALSE);
+}
+
+// ---- hints -----------------------------------------------------------------------
+
+HWND WindowPeer::ToolTips() {
+    if (toolTips_ == nullptr) {
+        INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+        InitCommonControlsEx(&classes);
+        toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+        // Long hints wrap instead of running off the screen.
+        if (toolTips_ != nullptr)
+            Send(toolTips_, TTM_SETMAXTIPWIDTH, 0, 400);
+    }
+    return toolTips_;
+}
+
+void WindowPeer::SetHint(const std::string& hint, bool show) {
+    WindowPeer* form = Form();
+    if (form == nullptr || form == this)
+        return;
+    HWND tips = show && !hint.empty() ? form->ToolTips() : form->toolTips_;
+    if (tips == nullptr)
+        return;
+    std::wstring text = Widen(hint);
+    // One tool per window of the control: a combo box's edit line shows the
+    // hint too, as the mouse rests on it rather than on the frame.
+    for (HWND window : {hwnd_, edit_}) {
+        if (window == nullptr)
+            continue;
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = form->hwnd_;
+        tool.uId = reinterpret_cast<UINT_PTR>(window);
+        Send(tips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        if (show && !hint.empty()) {
+            tool.lpszText = text.data();
+            Send(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+    }
 }
 
 }  // namespace win32

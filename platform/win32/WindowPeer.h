@@ -56,6 +56,7 @@ class WindowPeer : public os::Peer {
     void RichAppendLine(const std::string& line) override;
     void SetCheckState(int state) override;
     void SetCursor(os::Cursor cursor) override;
+    void SetHint(const std::string& hint, bool show) override;
     bool ComboSelection(int& start, int& length) const override;
     void RichClear() override;
     void RichSetReadOnly(bool readOnly) override;
@@ -75,6 +76,9 @@ class WindowPeer : public os::Peer {
     void Notify(unsigned code);
     // Form: Enter or Escape that no control took; true when a button answered.
     bool DialogKey(WPARAM key);
+    // Form: the tool tip window that shows the hints of its controls, made
+    // when the first hint is shown.
+    HWND ToolTips();
     // Form: the button that Enter clicks now (the focused push button, else
     // the default button), if it is visible and enabled.
     HWND EnterTarget() const;
@@ -117,6 +121,7 @@ class WindowPeer : public os::Peer {
     HWND lastFocus_ = nullptr;
     HWND defaultButton_ = nullptr;
     HWND cancelButton_ = nullptr;
+    HWND toolTips_ = nullptr;
 };
 
 }  // namespace win32

@@ -321,6 +321,44 @@ TEST(ControlPeers, MadeWhenTheFormIsShownParentFirstChildrenInTabOrder) {
     EXPECT_EQ(form->NativePeer(), app.machine.windowing_.peers[0]);
 }
 
+TEST(ControlPeers, AHintIsShownByThePeerWhileTheControlShowsHints) {
+    PeerApp app;
+    TForm* form = NewForm();
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetCaption("Panel");
+    auto* box = new TCheckBox(form);
+    box->SetParent(panel);
+    box->SetCaption("Box");
+    box->SetHint("Tip");
+    form->Show();
+    const os::PeerSpec& spec = app.machine.windowing_.specs.back();
+    EXPECT_EQ(spec.text, "Box");
+    EXPECT_EQ(spec.hint, "Tip");
+    EXPECT_FALSE(spec.showHint);
+
+    auto hints = [&] {
+        std::vector<std::string> calls;
+        for (const std::string& entry : app.Log()) {
+            if (entry.find(".SetHint(") != std::string::npos)
+                calls.push_back(entry);
+        }
+        app.Log().clear();
+        return calls;
+    };
+    hints();
+    // The box follows its parent's switch, then has one of its own.
+    panel->SetShowHint(true);
+    EXPECT_EQ(hints(), (std::vector<std::string>{"Panel.SetHint(,true)", "Box.SetHint(Tip,true)"}));
+    box->SetHint("Other");
+    box->SetHint("Other");
+    EXPECT_EQ(hints(), (std::vector<std::string>{"Box.SetHint(Other,true)"}));
+    box->SetShowHint(false);
+    panel->SetShowHint(false);
+    EXPECT_EQ(hints(),
+              (std::vector<std::string>{"Box.SetHint(Other,false)", "Panel.SetHint(,false)"}));
+}
+
 TEST(ControlPeers, ChangesArePushedOnlyOnceThePeerExists) {
     PeerApp app;
     TForm* form = NewForm();

@@ -56,6 +56,9 @@ class RecordingPeer : public os::Peer {
             ")");
     }
     void SetFocus() override { Log("SetFocus"); }
+    void SetHint(const std::string& hint, bool show) override {
+        Log("SetHint(" + hint + "," + B(show) + ")");
+    }
     void PlaceAfter(const os::Peer*) override { Log("PlaceAfter"); }
     void SetChecked(bool checked) override {
         checked_ = checked;
@@ -106,6 +109,7 @@ class PeerWindowing : public sim::SimWindowing {
   public:
     std::vector<std::string> log;
     std::vector<RecordingPeer*> peers;  // in creation order; owned by the controls
+    std::vector<os::PeerSpec> specs;    // what each peer started with, in creation order
 
     std::unique_ptr<os::Peer> CreatePeer(const os::PeerSpec& params, os::Peer* parent,
                                          os::PeerHost&) override {
@@ -113,6 +117,7 @@ class PeerWindowing : public sim::SimWindowing {
         log.push_back("Create " + name + (parent != nullptr ? " in parent" : ""));
         auto peer = std::make_unique<RecordingPeer>(log, name, nextHandle_++);
         peers.push_back(peer.get());
+        specs.push_back(params);
         return peer;
     }
 
