@@ -1,5 +1,7 @@
 #include "installer/VocalithInstall.h"
 
+#include "controls/ControlClasses.h"
+#include "dialogs/DialogClasses.h"
 #include "installer/VocalithInstallMain.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Register.h"
@@ -14,6 +16,8 @@ void RegisterSetupClasses() {
     RegisterCoreClasses();
     RegisterControlClasses();
     RegisterRuntimeClasses();
+    RegisterDialogClasses();
+    RegisterComboControlClasses();
     RegisterInstallerClasses();
 }
 

@@ -1,5 +1,6 @@
 #include "installer/VocalithInstallMain.h"
 
+#include "controls/FileSelect.h"
 #include "installer/MessageKeys.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/GroupBox.h"
@@ -52,6 +53,7 @@ const TClassType& TVocalithInstallForm::StaticClass() {
             .Field(PublishedField("BtnUninstall", &F::BtnUninstall))
             .Field(PublishedField("GroupFolder", &F::GroupFolder))
             .Field(PublishedField("BtnFolder", &F::BtnFolder))
+            .Field(PublishedField("FolderSelect", &F::FolderSelect))
             .Field(PublishedField("GroupDir", &F::GroupDir))
             .Field(PublishedField("BtnWindows", &F::BtnWindows))
             .Field(PublishedField("BtnD3Dir", &F::BtnD3Dir))
@@ -175,6 +177,7 @@ void TVocalithInstallForm::BtnClick(TObject*) {
 }
 
 void TVocalithInstallForm::UpdateOptions() {
+    FolderSelect->SetEnabled(BtnFolder->Checked());
     UpdateRegisterBox(BtnD3Dir->Checked(), *BtnD3);
     UpdateRegisterBox(BtnD4Dir->Checked(), *BtnD4);
     UpdateRegisterBox(BtnD5Dir->Checked(), *BtnD5);

@@ -107,6 +107,24 @@ object VocalithInstallForm: TVocalithInstallForm
         TabOrder = 0
         OnClick = BtnClick
       end
+      object FolderSelect: TFileSelect
+        Left = 16
+        Top = 49
+        Width = 457
+        Height = 25
+        Hint = 'This folder is used to save all installation files'
+        ParentShowHint = False
+        ShowHint = True
+        TabOrder = 1
+        ButtonCaption = '...'
+        ButtonNumGlyphs = 1
+        ButtonVisible = True
+        DropDownCount = 8
+        FileFilter = 'All files (*.*)|*.*'
+        History = 'C:\Programme\Ostrell Vocalith;C:\Ostrell Vocalith;C:\Programme\Vocalith;C:\Vocalith;C:\Ostrell;'
+        HistoryListCount = 8
+        Mode = mDirectory
+      end
     end
     object GroupDir: TGroupBox
       Left = 8
@@ -396,6 +414,13 @@ object VocalithInstallForm: TVocalithInstallForm
         Texts.Strings = (
           'Ostrell Vocalith - Installation'
           'Ostrell Vocalith - Installation')
+      end
+      item
+        Component = FolderSelect
+        Path = 'Hint'
+        Texts.Strings = (
+          'This folder is used to save all installation files'
+          'Dieses Verzeichnis wird zum Speichern aller Installationsdateien verwendet')
       end>
     OnChange = VocalithChange
   end

@@ -10,6 +10,7 @@
 
 class TButtonPanel;
 class TCheckBox;
+class TFileSelect;
 class TGroupBox;
 class TLabel;
 class TPanel;
@@ -41,6 +42,7 @@ class TVocalithInstallForm : public TSuperForm {
     TRadioButton* BtnUninstall = nullptr;
     TGroupBox* GroupFolder = nullptr;
     TCheckBox* BtnFolder = nullptr;
+    TFileSelect* FolderSelect = nullptr;
     TGroupBox* GroupDir = nullptr;
     TCheckBox* BtnWindows = nullptr;
     TCheckBox* BtnD3Dir = nullptr;

@@ -70,7 +70,10 @@ std::set<std::string> WrittenProperties(const std::string& text) {
     while (std::getline(lines, line)) {
         std::size_t start = line.find_first_not_of(' ');
         std::size_t eq = line.find(" = ");
-        if (start == std::string::npos || eq == std::string::npos || eq < start)
+        // The root's own lines stand two blanks in; deeper ones belong to the
+        // parts it owns and writes as nested objects, checked as classes of
+        // their own.
+        if (start != 2 || eq == std::string::npos)
             continue;
         names.insert(line.substr(start, eq - start));
     }

@@ -2,9 +2,11 @@
 // catalogue and language switching, closing, and the option rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "controls/FileSelect.h"
 #include "installer/VocalithInstall.h"
 #include "installer/VocalithInstallMain.h"
 #include "platform/controls/Application.h"
@@ -122,6 +124,8 @@ TEST_F(InstallerTest, WindowHasTheDescribedLayout) {
         {form->LangComboBox, form->PanelMain, {352, 24, 145, 21}, nullptr},
         {form->GroupFolder, form->PanelMain, {8, 96, 489, 81}, "Installation folder"},
         {form->BtnFolder, form->GroupFolder, {16, 24, 113, 17}, "Enabled"},
+        // The description's height 25 gives way to the field's height rule.
+        {form->FolderSelect, form->GroupFolder, {16, 49, 457, 24}, nullptr},
         {form->GroupDir, form->PanelMain, {8, 192, 273, 121}, "Package locations"},
         {form->BtnWindows, form->GroupDir, {16, 24, 241, 17}, nullptr},
         {form->BtnD3Dir, form->GroupDir, {16, 48, 241, 17}, "...\\Delphi 3\\Bin"},
@@ -499,6 +503,86 @@ TEST_F(OptionRulesTest, ContinueNeedsATarget) {
     // The registration boxes do not count.
     ASSERT_TRUE(user.Click(form->BtnWindows));
     EXPECT_FALSE(ContinueEnabled());
+}
+
+// ---- the installation-folder field ---------------------------------------------------
+
+TEST_F(OptionRulesTest, TheFolderFieldStartsFromItsDesignTimeHistory) {
+    TFileSelect* field = form->FolderSelect;
+    EXPECT_EQ(field->Mode(), mDirectory);
+    EXPECT_EQ(field->FileFilter(), "All files (*.*)|*.*");
+    EXPECT_EQ(field->ButtonCaption(), "...");
+    EXPECT_TRUE(field->ButtonVisible());
+    EXPECT_EQ(field->DropDownCount(), 8);
+    EXPECT_EQ(field->HistoryListCount(), 8);
+    EXPECT_EQ(field->History(),
+              "C:\\Programme\\Ostrell Vocalith;C:\\Ostrell Vocalith;C:\\Programme\\Vocalith;"
+              "C:\\Vocalith;C:\\Ostrell;");
+    EXPECT_EQ(field->FileName(), "C:\\Programme\\Ostrell Vocalith");
+    EXPECT_EQ(field->TextField()->Text(), "C:\\Programme\\Ostrell Vocalith");
+    EXPECT_TRUE(field->Enabled());
+    // Between the Enabled box and the package locations in the tab order.
+    EXPECT_EQ(field->TabOrder(), 1);
+    std::vector<TWinControl*> order;
+    form->GetTabOrderList(order);
+    auto at = [&](const TWinControl* c) { return std::find(order.begin(), order.end(), c); };
+    EXPECT_LT(at(form->BtnFolder), at(field->TextField()));
+    EXPECT_LT(at(field->TextField()), at(form->BtnWindows));
+}
+
+TEST_F(OptionRulesTest, OnlyTheFolderFieldShowsItsHintInEitherLanguage) {
+    TFileSelect* field = form->FolderSelect;
+    EXPECT_EQ(field->Hint(), "This folder is used to save all installation files");
+    EXPECT_TRUE(field->ShowHint());
+    // The mouse rests on the field's text line: it carries the hint too.
+    EXPECT_EQ(field->TextField()->Hint(), field->Hint());
+    EXPECT_TRUE(field->TextField()->ShowHint());
+    for (const TControl* other :
+         std::initializer_list<const TControl*>{form->BtnWindows, form->BtnD5Dir, form->BtnFolder,
+                                                form->LangComboBox, form->PanelMain}) {
+        EXPECT_FALSE(other->ShowHint()) << other->Name();
+    }
+
+    ASSERT_TRUE(user.Pick(form->LangComboBox, 1));
+    EXPECT_EQ(field->Hint(),
+              "Dieses Verzeichnis wird zum Speichern aller Installationsdateien verwendet");
+    EXPECT_EQ(field->TextField()->Hint(), field->Hint());
+    ASSERT_TRUE(user.Pick(form->LangComboBox, 0));
+    EXPECT_EQ(field->Hint(), "This folder is used to save all installation files");
+}
+
+TEST_F(OptionRulesTest, TheEnabledBoxSwitchesTheFieldWithoutTouchingItsText) {
+    TFileSelect* field = form->FolderSelect;
+    ASSERT_TRUE(user.Click(form->BtnFolder));
+    EXPECT_FALSE(field->Enabled());
+    EXPECT_FALSE(field->TextField()->Enabled());
+    EXPECT_FALSE(field->Button()->Enabled());
+    EXPECT_EQ(field->TextField()->Text(), "C:\\Programme\\Ostrell Vocalith");
+    EXPECT_FALSE(user.Click(field->Button()));
+
+    ASSERT_TRUE(user.Click(form->BtnFolder));
+    EXPECT_TRUE(field->Enabled());
+    EXPECT_TRUE(field->TextField()->Enabled());
+    EXPECT_TRUE(field->Button()->Enabled());
+}
+
+TEST_F(OptionRulesTest, EnterAndEscapeInTheFieldStayThere) {
+    TFileSelect* field = form->FolderSelect;
+    ASSERT_TRUE(user.Focus(field->TextField()));
+    field->TextField()->SelectAll();
+    ASSERT_TRUE(user.TypeText(field->TextField(), "  D:\\Tools\\Vocalith "));
+    ASSERT_TRUE(user.PressKey(field->TextField(), '\r'));
+    EXPECT_EQ(field->FileName(), "D:\\Tools\\Vocalith");
+    EXPECT_EQ(field->HistoryList()->Get(0), "D:\\Tools\\Vocalith");
+    EXPECT_EQ(field->HistoryList()->Count(), 6);
+
+    ASSERT_TRUE(user.TypeText(field->TextField(), "abandoned"));
+    ASSERT_TRUE(user.PressKey(field->TextField(), '\x1b'));
+    EXPECT_EQ(field->TextField()->Text(), "D:\\Tools\\Vocalith");
+    // Neither key reached the window's buttons: no run, no close.
+    EXPECT_TRUE(form->Visible());
+    EXPECT_TRUE(form->ButtonPanel->Visible());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ NEEDS=(Install.exe)
 
 # The controls that take the focus, in tab order, with Delphi 5 alone
 # detected: the button bar, then the options panel group by group.
-TAB_ORDER=(Button0 Button1 BtnInstall LangComboBox BtnFolder BtnWindows BtnD5Dir BtnD5)
+TAB_ORDER=(Button0 Button1 BtnInstall LangComboBox BtnFolder FolderSelect/ComboBox FolderSelect/Button
+    BtnWindows BtnD5Dir BtnD5)
 
 # tab_walk KEY CONTROL...: from the first control, KEY once per step; the
 # focus must reach each following control in turn.
