@@ -314,3 +314,28 @@ lines_in_order() {
         after=$n
     done
 }
+
+# ---- combo boxes --------------------------------------------------------------
+
+# items_expect WINDOW-QUERY... -- CONTROL ITEM...: the combo box's list holds
+# exactly these items, in this order.
+items_expect() {
+    local query=()
+    while [ "$1" != "--" ]; do
+        query+=("$1")
+        shift
+    done
+    shift
+    local control=$1
+    shift
+    local got want
+    got=$(robot window "${query[@]}" :: items "$control" | tr -d '\r')
+    want=$(printf '%s\n' "$@")
+    if [ "$got" != "$want" ]; then
+        echo "---- wanted" >&2
+        echo "$want" >&2
+        echo "---- got" >&2
+        echo "$got" >&2
+        fail "the list of $control differs"
+    fi
+}

@@ -424,6 +424,11 @@ class Robot {
     void SendKey(const std::wstring& combination);
     void SendText(const std::wstring& text);
     void MouseClick(HWND control);
+    // Moves the real cursor onto the control, where it then rests.
+    void Hover(HWND control);
+    // The text of the program's tool tip that shows now; while none shows,
+    // how many tip windows the program has.
+    std::string ShownToolTip() const;
 
     DWORD timeoutMs_;
     HWND main_ = nullptr;
@@ -664,6 +669,10 @@ void Robot::SelectItem(HWND combo, const std::wstring& item, bool byMouse) {
     }
     if (target < 0 || target >= count)
         throw Failure("no item '" + Utf8(item) + "' in the list");
+    auto length = static_cast<int>(Ask(combo, CB_GETLBTEXTLEN, target));
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    Ask(combo, CB_GETLBTEXT, target, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
 
     // Open the list with a click on its arrow button: the combo box takes the
     // focus and drops the list down (CBN_DROPDOWN).
@@ -705,14 +714,18 @@ void Robot::SelectItem(HWND combo, const std::wstring& item, bool byMouse) {
             PostKey(keys, VK_UP);
         PostKey(keys, VK_RETURN);
     }
+    // The list closes on the picked item; a history box may move the entry
+    // to the top of its list, so its text tells what was picked.
     WaitFor(
         [&] {
             return Ask(combo, CB_GETDROPPEDSTATE) == 0 &&
-                   static_cast<int>(Ask(combo, CB_GETCURSEL)) == target;
+                   (static_cast<int>(Ask(combo, CB_GETCURSEL)) == target ||
+                    WindowText(combo) == text);
         },
         [&] {
             return "the list did not close on item " + std::to_string(target) + " (selected " +
-                   std::to_string(Ask(combo, CB_GETCURSEL)) + ")";
+                   std::to_string(Ask(combo, CB_GETCURSEL)) + ", showing '" +
+                   Utf8(WindowText(combo)) + "')";
         });
 }
 
@@ -882,6 +895,56 @@ void Robot::MouseClick(HWND control) {
     inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     Send(inputs);
+}
+
+struct ToolTipSearch {
+    DWORD pid;
+    std::string text;
+    int windows = 0;  // tool tip windows of the process, shown or not
+};
+
+// The text of a visible tool tip window of the searched process.
+BOOL CALLBACK FindToolTip(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<ToolTipSearch*>(data);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid != search->pid || ClassOf(window) != L"tooltips_class32")
+        return TRUE;
+    ++search->windows;
+    if (!IsWindowVisible(window))
+        return TRUE;
+    search->text = Utf8(WindowText(window));
+    return FALSE;
+}
+
+// Tool tips are top-level popups of the program's process. Measured under
+// Wine 8: the tip appears about half a second after the cursor comes to
+// rest, and WM_GETTEXT on the tip window gives the text it shows.
+void Robot::Hover(HWND control) {
+    BringToForeground();
+    RECT r{};
+    GetWindowRect(control, &r);
+    // Real mouse moves onto the control, then rest: a tip shows after the
+    // mouse moved over a tool and stopped there.
+    int width = GetSystemMetrics(SM_CXSCREEN);
+    int height = GetSystemMetrics(SM_CYSCREEN);
+    for (int dx : {3, 6}) {
+        INPUT move{};
+        move.type = INPUT_MOUSE;
+        move.mi.dx = ((r.left + dx) * 65536 + width / 2) / width;
+        move.mi.dy = (((r.top + r.bottom) / 2) * 65536 + height / 2) / height;
+        move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        SendInput(1, &move, sizeof move);
+        Sleep(30);
+    }
+}
+
+std::string Robot::ShownToolTip() const {
+    ToolTipSearch search{pid_, {}, 0};
+    EnumWindows(FindToolTip, reinterpret_cast<LPARAM>(&search));
+    if (search.text.empty())
+        return "(" + std::to_string(search.windows) + " tip windows, none shown)";
+    return search.text;
 }
 
 void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& args) {
@@ -1133,6 +1196,19 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
         HWND control = WaitControl(args[0]);
         RequireUsable(control, args[0]);
         MouseClick(control);
+    } else if (command == L"expect-tooltip") {
+        // expect-tooltip CONTROL TEXT: the real cursor rests on the control
+        // until the program's tool tip shows TEXT.
+        need(2);
+        HWND control = WaitControl(args[0]);
+        std::string want = Utf8(args[1]);
+        std::string seen;
+        Hover(control);
+        WaitFor([&] { return (seen = ShownToolTip()) == want; },
+                [&] {
+                    return "tool tip of " + Utf8(args[0]) + ": wanted '" + want + "', saw '" +
+                           seen + "'";
+                });
     } else if (command == L"press") {
         // press OK|Cancel|Yes|No|#ID|NAME in the current dialog, then wait
         // until the dialog has gone.
