@@ -123,8 +123,9 @@ void TVocalithInstallForm::ReadDelphiFolder(TCheckBox& box, const std::string& k
     std::string value;
     try {
         value = registry_->ReadString(valueName);
-    } catch (...) {
-        // A missing value, or one that is not a text, leaves the box as it is.
+    } catch (const ERegistryException&) {
+        // A missing value, or one that is not a text, leaves the box as it
+        // is; any other error goes on to FormCreate's guard.
         registry_->CloseKey();
         return;
     }

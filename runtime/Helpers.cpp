@@ -153,15 +153,7 @@ std::string GetWindowsDir() {
 }
 
 std::string RemoveBackslash(std::string_view path) {
-    if (path.empty() || !IsSeparator(path.back()))
-        return std::string(path);
-    // A root needs its backslash: "C:\" without it means the drive's
-    // current folder.
-    if (path.size() == 1)
-        return std::string(path);
-    if (path.size() == 3 && IsLetter(path[0]) && path[1] == ':')
-        return std::string(path);
-    return std::string(path.substr(0, path.size() - 1));
+    return ExcludeTrailingBackslash(path);
 }
 
 std::string ExpandFileNameByDir(std::string_view name, std::string_view dir) {

@@ -39,7 +39,8 @@ std::string ReplaceAll(std::string_view s, std::string_view oldText, std::string
 std::string GetApplicationDir();
 std::string GetWindowsDir();
 
-// Drops one final "\" (or "/"); a root keeps its backslash ("C:\", "\").
+// Drops one final "\" (or "/"); a root keeps its backslash ("C:\", "\"):
+// ExcludeTrailingBackslash under the runtime package's name.
 std::string RemoveBackslash(std::string_view path);
 
 // name as a full path in dir: a name that is already absolute (a drive, a

@@ -137,10 +137,16 @@ std::string IncludeTrailingBackslash(std::string_view path) {
 }
 
 std::string ExcludeTrailingBackslash(std::string_view path) {
-    std::string r(path);
-    if (!r.empty() && IsSeparator(r.back()))
-        r.pop_back();
-    return r;
+    if (path.empty() || !IsSeparator(path.back()))
+        return std::string(path);
+    // A root needs its backslash: "C:" alone means the drive's current
+    // folder, and "" no folder at all.
+    if (path.size() == 1)
+        return std::string(path);
+    const char d = path[0];
+    if (path.size() == 3 && path[1] == ':' && ((d >= 'A' && d <= 'Z') || (d >= 'a' && d <= 'z')))
+        return std::string(path);
+    return std::string(path.substr(0, path.size() - 1));
 }
 
 std::size_t Utf8CharCount(std::string_view s) {

@@ -29,6 +29,7 @@ std::string ExtractFileName(std::string_view path);  // last component
 std::string ExtractFileExt(std::string_view path);   // ".ext" of the last component
 std::string ChangeFileExt(std::string_view path, std::string_view ext);
 std::string IncludeTrailingBackslash(std::string_view path);
+// Drops one final "\" (or "/"); a root keeps it ("C:\", "\").
 std::string ExcludeTrailingBackslash(std::string_view path);
 
 // Characters (code points) of UTF-8 text, and the byte offset of the

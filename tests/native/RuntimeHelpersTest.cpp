@@ -92,8 +92,13 @@ TEST(RuntimeHelpers, ExpandFileNameByDirWithAndWithoutBackslash) {
     }
 }
 
+// The class library's helper and the runtime package's follow one rule.
 TEST(RuntimeHelpers, RemoveBackslashDropsOneButKeepsARoot) {
     const std::pair<const char*, const char*> cases[] = {
+        {"c:/", "c:/"},
+        {"C:", "C:"},
+        {"Tools\\", "Tools"},
+        {"\\\\server\\share\\", "\\\\server\\share"},
         {"C:\\Setup\\", "C:\\Setup"},
         {"C:\\Setup", "C:\\Setup"},
         {"C:\\Setup/", "C:\\Setup"},
@@ -105,6 +110,7 @@ TEST(RuntimeHelpers, RemoveBackslashDropsOneButKeepsARoot) {
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
         EXPECT_EQ(RemoveBackslash(path), expected);
+        EXPECT_EQ(ExcludeTrailingBackslash(path), expected);
     }
 }
 
