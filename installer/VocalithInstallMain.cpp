@@ -1,6 +1,7 @@
 #include "installer/VocalithInstallMain.h"
 
 #include "controls/FileSelect.h"
+#include "installer/InstallRun.h"
 #include "installer/MessageKeys.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/GroupBox.h"
@@ -8,6 +9,9 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioButton.h"
 #include "platform/controls/Registry.h"
+#include "platform/controls/RichEdit.h"
+#include "platform/controls/Screen.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/StrUtils.h"
 #include "platform/stream/FormResources.h"
 #include "runtime/ButtonPanel.h"
@@ -27,7 +31,7 @@ constexpr int kFolderCaptionLength = 35;
 
 }  // namespace
 
-const TVocalithInstallForm::DelphiVersion TVocalithInstallForm::kDelphiVersions[3] = {
+const TVocalithInstallForm::DetectionRow TVocalithInstallForm::kDelphiVersions[3] = {
     {"OstrellVocalith30Design.dpl", "Software\\Borland\\Delphi\\3.0", "Delphi 3",
      &TVocalithInstallForm::BtnD3Dir, &TVocalithInstallForm::BtnD3,
      &TVocalithInstallForm::d3Found_},
@@ -92,7 +96,7 @@ void TVocalithInstallForm::FormCreate(TObject*) {
 }
 
 void TVocalithInstallForm::Detect() {
-    for (const DelphiVersion& v : kDelphiVersions) {
+    for (const DetectionRow& v : kDelphiVersions) {
         this->*v.found = FileExist(ExpandApplicationDir(v.package));
     }
     if (!d3Found_ && !d4Found_ && !d5Found_) {
@@ -102,7 +106,7 @@ void TVocalithInstallForm::Detect() {
     BtnWindows->SetHint(GetWindowsDir());
     BtnWindows->SetCaption(WindowsCaption());
     registry_ = std::make_unique<TRegistry>();
-    for (const DelphiVersion& v : kDelphiVersions) {
+    for (const DetectionRow& v : kDelphiVersions) {
         if (!(this->*v.found))
             continue;
         TCheckBox& folderBox = *(this->*v.folderBox);
@@ -200,9 +204,64 @@ void TVocalithInstallForm::UpdateRegisterBox(bool folderChecked, TCheckBox& box)
     box.SetEnabled(allowed);
 }
 
-// "Continue": the install and uninstall run is not part of this window yet,
-// so the button does nothing.
-void TVocalithInstallForm::ButtonPanelContinueClick(TObject*) {}
+// ---- the run ----------------------------------------------------------------------
+
+void TVocalithInstallForm::ButtonPanelContinueClick(TObject*) {
+    try {
+        {
+            const TCursor savedCursor = Screen->Cursor();
+            ScopeExit closing([&] {
+                SetEnabled(true);
+                ButtonPanel->Buttons()->GetItem(1)->SetBool(TButtonItem::kEnabledIndex, true);
+                Screen->SetCursor(savedCursor);
+                if (log_ != nullptr) {
+                    log_->Lines()->Add("");
+                    log_->Lines()->Add(Vocalith->GetString(msgkey::Finished));
+                }
+            });
+            Screen->SetCursor(crHourGlass);
+            // Disabled, the window takes no input and refuses to close.
+            SetEnabled(false);
+            ButtonPanel->Buttons()->GetItem(1)->SetBool(TButtonItem::kEnabledIndex, false);
+            // One run per start: "Continue" does not come back.
+            ButtonPanel->Buttons()->GetItem(0)->SetBool(TButtonItem::kVisibleIndex, false);
+            PanelMain->SetEnabled(false);
+            PanelMain->SetVisible(false);
+            if (!registry_)
+                throw ECriticalError("No registry object");
+            TInstallRun run(*this, *Vocalith, *registry_);
+            log_ = &run.Log();
+            run.Execute(ReadChoices());
+        }
+        Msg(Vocalith->GetString(BtnInstall->Checked() ? msgkey::InstallationCompleted
+                                                      : msgkey::DeinstallationCompleted),
+            "", mkInformation, 0, 0);
+    } catch (...) {
+        // The closing steps have run; the log tells how far the run came.
+        Msg(Vocalith->GetString(msgkey::EUnknownError), "", mkError, 0, 0);
+    }
+}
+
+RunChoices TVocalithInstallForm::ReadChoices() {
+    RunChoices c;
+    c.installing = BtnInstall->Checked();
+    c.found = {d3Found_, d4Found_, d5Found_};
+    if (BtnFolder->Checked()) {
+        FolderSelect->ApplyText();
+        c.folder = FolderSelect->FileName();
+    }
+    if (BtnWindows->Checked())
+        c.windowsDir = BtnWindows->Hint();
+    for (int v = dv3; v <= dv5; ++v) {
+        const DetectionRow& row = kDelphiVersions[v];
+        const TCheckBox& folderBox = *(this->*row.folderBox);
+        const TCheckBox& registerBox = *(this->*row.registerBox);
+        c.binDirs[v] = folderBox.Hint();
+        c.binChosen[v] = folderBox.Enabled() && folderBox.Checked();
+        c.registerChosen[v] = registerBox.Enabled() && registerBox.Checked();
+    }
+    return c;
+}
 
 void RegisterInstallerClasses() {
     RegisterComponentClass(TVocalithInstallForm::StaticClass());

@@ -16,6 +16,8 @@ class TLabel;
 class TPanel;
 class TRadioButton;
 class TRegistry;
+class TRichEdit;
+struct RunChoices;
 class TVocalith;
 class TVocalithComboBox;
 
@@ -30,6 +32,8 @@ class TVocalithInstallForm : public TSuperForm {
     bool Ready() const { return ready_; }
     // The registry object, present from a successful detection on.
     TRegistry* Registry() const { return registry_.get(); }
+    // The run's log view, owned by the window; null until "Continue".
+    TRichEdit* Log() const { return log_; }
 
     // Published component fields, filled from the window's description.
     TVocalith* Vocalith = nullptr;
@@ -66,7 +70,7 @@ class TVocalithInstallForm : public TSuperForm {
   private:
     // One Delphi version: its design-time package, its installation key and
     // the two boxes it fills.
-    struct DelphiVersion {
+    struct DetectionRow {
         const char* package;
         const char* key;
         const char* valueName;
@@ -74,7 +78,7 @@ class TVocalithInstallForm : public TSuperForm {
         TCheckBox* TVocalithInstallForm::*registerBox;
         bool TVocalithInstallForm::*found;
     };
-    static const DelphiVersion kDelphiVersions[3];
+    static const DetectionRow kDelphiVersions[3];
 
     void Detect();
     void ReadDelphiFolder(TCheckBox& box, const std::string& key, const std::string& valueName);
@@ -82,12 +86,16 @@ class TVocalithInstallForm : public TSuperForm {
     // The option rules, run in answer to clicks.
     void UpdateOptions();
     void UpdateRegisterBox(bool folderChecked, TCheckBox& box);
+    // The targets and registrations chosen in the controls; accepts the
+    // folder field's text first.
+    RunChoices ReadChoices();
 
     bool d3Found_ = false;
     bool d4Found_ = false;
     bool d5Found_ = false;
     std::unique_ptr<TRegistry> registry_;
     bool ready_ = false;
+    TRichEdit* log_ = nullptr;
 };
 
 // Registers the installer window's classes and its description.

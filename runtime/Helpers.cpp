@@ -215,14 +215,24 @@ bool CreateDirRecurse(std::string_view dir) {
         return true;
     SplitPath s = Split(full);
     std::string prefix = s.head;
+    // The levels made here; a failure further down takes them away again, so
+    // that a folder that cannot be made leaves nothing behind.
+    std::vector<std::string> created;
+    auto fail = [&] {
+        for (auto it = created.rbegin(); it != created.rend(); ++it)
+            os::files().RemoveDir(*it);
+        return false;
+    };
     for (std::size_t i = 0; i < s.parts.size(); ++i) {
         prefix = Join(prefix, {s.parts[i]});
         if (DirExist(prefix))
             continue;
         if (FileExist(prefix))
-            return false;
-        if (!os::files().CreateDir(prefix) && !DirExist(prefix))
-            return false;
+            return fail();
+        if (os::files().CreateDir(prefix))
+            created.push_back(prefix);
+        else if (!DirExist(prefix))
+            return fail();
     }
-    return DirExist(full);
+    return DirExist(full) || fail();
 }

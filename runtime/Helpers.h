@@ -73,5 +73,6 @@ bool FileExist(std::string_view path);
 bool DirExist(std::string_view path);
 // Creates the folder with every missing level above it. True when the folder
 // exists at the end (also when it existed before); false when a level cannot
-// be created or a file stands in its place.
+// be created or a file stands in its place, and then the levels it made are
+// removed again.
 bool CreateDirRecurse(std::string_view dir);

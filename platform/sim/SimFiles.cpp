@@ -18,6 +18,19 @@ constexpr std::uint32_t kInvalidName = 123;
 constexpr std::uint32_t kDirNotEmpty = 145;
 constexpr std::uint32_t kAlreadyExists = 183;
 constexpr std::uint32_t kDirectory = 267;
+constexpr std::uint32_t kFilenameTooLong = 206;
+// A full path has fewer than MAX_PATH (260) characters; a folder must leave
+// room for an 8.3 name below it, so CreateDir takes fewer than 248.
+constexpr std::size_t kMaxPath = 260;
+constexpr std::size_t kMaxDirPath = 248;
+
+// The length of a resolved path in characters, as Windows counts them.
+std::size_t PathLength(const std::vector<std::string>& parts) {
+    std::size_t n = parts.size() == 1 ? 1 : parts.size() - 1;  // the separators
+    for (const std::string& p : parts)
+        n += Utf8CharCount(p);
+    return n;
+}
 
 bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -130,6 +143,9 @@ SimFiles::Resolved SimFiles::Resolve(std::string_view path) const {
     if (!AppendComponents(r.parts, rest)) {
         r.parts.clear();
         r.error = kInvalidName;
+    } else if (PathLength(r.parts) >= kMaxPath) {
+        r.parts.clear();
+        r.error = kFilenameTooLong;
     }
     return r;
 }
@@ -381,6 +397,8 @@ bool SimFiles::CreateDir(std::string_view path) {
         return Fail(kAlreadyExists);
     if (l.parent == top_.get())
         return Fail(kPathNotFound);  // a drive that does not exist
+    if (PathLength(Resolve(path).parts) >= kMaxDirPath)
+        return Fail(kFilenameTooLong);
     if (std::uint32_t e = FaultFor(path, fopCreateDir))
         return Fail(e);
     auto created = std::make_unique<Node>();

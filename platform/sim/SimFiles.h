@@ -8,6 +8,8 @@
 // is relative to the current directory ("C:\Setup" unless set); "\name" is
 // on the current drive. A name holding one of < > : " | ? * or a control
 // character is invalid (123); a UNC path ("\\server\share") fails with 53.
+// A full path of 260 characters or more fails with 206 (filename exceeds
+// range), and so does creating a folder whose path has 248 or more.
 //
 // A fresh file system holds drive C: with the Windows directory C:\WINDOWS
 // (empty) and nothing else; ProgramPath is only a name, so a test that needs
@@ -16,7 +18,7 @@
 // Errors follow Windows: 2 file not found, 3 path not found (a missing
 // folder on the way or a missing drive), 5 access denied, 32 sharing
 // violation, 80 file exists, 123 invalid name, 145 folder not empty, 183
-// already exists, 267 not a folder. LastError keeps the code of the last
+// already exists, 206 path too long, 267 not a folder. LastError keeps the code of the last
 // failed call; a successful call leaves it alone, as most Windows calls do.
 //
 // Fault injection works on paths (the file or folder need not exist yet):

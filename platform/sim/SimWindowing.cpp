@@ -94,6 +94,7 @@ void SimWindowing::EnableTaskWindows(const os::DisabledWindows& windows) {
 }
 
 void SimWindowing::ProcessPendingMessages() {
+    ++processCalls_;
     while (!queue_.empty() && !quitPosted_) {
         auto call = std::move(queue_.front());
         queue_.pop_front();

@@ -66,6 +66,8 @@ class SimWindowing : public os::Windowing {
     const std::vector<SentMessage>& SentMessages() const { return sent_; }
     const std::vector<ShownFileDialog>& FileDialogs() const { return fileDialogs_; }
     os::Cursor CurrentCursor() const { return cursor_; }
+    // How often the program let its pending messages through.
+    int ProcessCalls() const { return processCalls_; }
     std::size_t PendingCalls() const { return queue_.size(); }
     bool QuitPosted() const { return quitPosted_; }
     // Windows currently disabled by DisableTaskWindows.
@@ -118,6 +120,7 @@ class SimWindowing : public os::Windowing {
     os::WindowHandle nextWindow_ = 100;
     os::Size screen_{1024, 768};
     os::Cursor cursor_ = os::Cursor::Default;
+    int processCalls_ = 0;
     bool quitPosted_ = false;
 };
 

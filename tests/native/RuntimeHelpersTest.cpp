@@ -203,6 +203,10 @@ TEST_F(RuntimeHelpersTest, CreateDirRecurseCreatesEveryMissingLevel) {
     sim::SimFiles& fs = machine.Files();
     fs.AddFile("C:\\Blocked", "a file where a folder should be");
     fs.DenyCreateDir("C:\\Program Files\\Denied");
+    fs.DenyCreateDir("C:\\Fresh\\Deep\\Blocked");
+    // Too long for a folder, though each level is short.
+    const std::string longPath =
+        "C:\\Fresh\\" + std::string(200, 'a') + "\\" + std::string(60, 'b');
     struct Case {
         const char* dir;
         bool result;
@@ -215,6 +219,10 @@ TEST_F(RuntimeHelpersTest, CreateDirRecurseCreatesEveryMissingLevel) {
         {"C:\\Blocked\\Sub", false},                  // a file in the way
         {"Q:\\NoDrive\\Sub", false},
         {"", false},
+        // The levels made before a failure go again.
+        {"C:\\Fresh\\Ba|d", false},
+        {"C:\\Fresh\\Deep\\Blocked\\Sub", false},
+        {longPath.c_str(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dir);

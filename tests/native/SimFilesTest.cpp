@@ -69,6 +69,17 @@ TEST_F(SimFilesTest, InvalidPathsReportTheirError) {
     ExpectError(fs.CreateDir("\\\\server\\share\\x"), 53);
     ExpectError(fs.WriteWholeFile("C:\\WINDOWS\\new.txt\\", "x"), 123);
     EXPECT_FALSE(fs.Exists("C:\\WINDOWS\\new.txt"));
+
+    // 259 characters are the most a path has; a folder keeps 12 of them for
+    // a name below it.
+    const std::string dir247 = "C:\\" + std::string(244, 'd');
+    const std::string file259 = dir247.substr(0, 200) + "\\" + std::string(58, 'f');
+    ExpectError(fs.CreateDir(dir247 + "x"), 206);
+    EXPECT_TRUE(fs.CreateDir(dir247));
+    fs.AddDir(dir247.substr(0, 200));
+    EXPECT_TRUE(fs.WriteWholeFile(file259, "x"));
+    ExpectError(fs.WriteWholeFile(file259 + "x", "x"), 206);
+    ExpectError(fs.CopyFileTo(file259, file259 + "x", false), 206);
 }
 
 TEST_F(SimFilesTest, CreateDirNeedsItsParentAndANewName) {
