@@ -1,0 +1,295 @@
+// The install and uninstall run behind "Continue": the file groups and their
+// targets, the transfer of every file, the package registration and the
+// window's state around a run, driven through the window as a user would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/FileSelect.h"
+#include "installer/FileGroups.h"
+#include "installer/InstallRun.h"
+#include "installer/VocalithInstall.h"
+#include "installer/VocalithInstallMain.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/RadioButton.h"
+#include "platform/controls/Registry.h"
+#include "platform/controls/RichEdit.h"
+#include "platform/controls/Screen.h"
+#include "platform/sim/Machine.h"
+#include "runtime/ButtonPanel.h"
+#include "runtime/Vocalith.h"
+#include "runtime/VocalithComboBox.h"
+#include "tests/simuser/UserInput.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+constexpr os::RootKey HKLM = os::RootKey::LocalMachine;
+constexpr os::RootKey HKCU = os::RootKey::CurrentUser;
+const std::string kDist = "C:\\Dist";
+const std::string kFolder = "C:\\Program Files\\Vocalith";
+const char* const kBins[3] = {"C:\\D3\\Bin", "C:\\D4\\Bin", "C:\\D5\\Bin"};
+const char* const kKnown[3] = {"Software\\Borland\\Delphi\\3.0\\Known Packages",
+                               "Software\\Borland\\Delphi\\4.0\\Known Packages",
+                               "Software\\Borland\\Delphi\\5.0\\Known Packages"};
+const char* const kDisabled[3] = {"Software\\Borland\\Delphi\\3.0\\Disabled Packages",
+                                  "Software\\Borland\\Delphi\\4.0\\Disabled Packages",
+                                  "Software\\Borland\\Delphi\\5.0\\Disabled Packages"};
+const char* const kDesign[3] = {"OstrellVocalith30Design.dpl", "OstrellVocalith40Design.bpl",
+                                "OstrellVocalith50Design.bpl"};
+
+std::string Bin(int v, const std::string& name) {
+    return std::string(kBins[v]) + "\\" + name;
+}
+
+// Names in a folder, without its subfolders.
+Lines FilesIn(sim::SimFiles& fs, const std::string& folder) {
+    Lines names = fs.List(folder);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const std::string& n) { return n.back() == '\\'; }),
+                names.end());
+    return names;
+}
+
+// Whether wanted appear in lines in this order (other lines may come between).
+::testing::AssertionResult InOrder(const Lines& lines, const Lines& wanted) {
+    auto at = lines.begin();
+    for (const std::string& w : wanted) {
+        at = std::find(at, lines.end(), w);
+        if (at == lines.end())
+            return ::testing::AssertionFailure() << "missing or out of order: " << w;
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class InstallRunTest : public ::testing::Test {
+  protected:
+    InstallRunTest() {
+        RegisterSetupClasses();
+        sim::SimFiles& fs = machine.Files();
+        fs.SetProgramPath(kDist + "\\Install.exe");
+        fs.AddDir(kDist);
+        // Every file of every group: the installation folder takes them all.
+        for (const TargetGroup& g : GroupsFor(InstallTarget::Folder, {true, true, true})) {
+            for (const std::string& name : g.group->files)
+                fs.AddFile(kDist + "\\" + name, name);
+        }
+    }
+
+    // Delphi version v installed for this user, with its package lists.
+    void InstallDelphi(int v) {
+        static const char* const keys[3] = {"Software\\Borland\\Delphi\\3.0",
+                                            "Software\\Borland\\Delphi\\4.0",
+                                            "Software\\Borland\\Delphi\\5.0"};
+        static const char* const values[3] = {"Delphi 3", "Delphi 4", "App"};
+        machine.Registry().SetString(HKLM, keys[v], values[v], Bin(v, "delphi32.exe"));
+        machine.Files().AddFile(Bin(v, "delphi32.exe"), "ide");
+        machine.Registry().SetString(HKCU, kKnown[v], "C:\\Other\\Other.bpl", "Other");
+        machine.Registry().CreateKey(HKCU, kDisabled[v]);
+    }
+    void InstallAllDelphis() {
+        for (int v = 0; v < 3; ++v)
+            InstallDelphi(v);
+    }
+
+    void Start() {
+        app.emplace();
+        VocalithInstall();
+        form = dynamic_cast<TVocalithInstallForm*>(Application->MainForm());
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->Ready());
+    }
+    void Stop() {
+        form = nullptr;
+        app.reset();
+    }
+    void TypeFolder(const std::string& text) {
+        TFileSelect* field = form->FolderSelect;
+        ASSERT_TRUE(user.Focus(field->TextField()));
+        field->TextField()->SelectAll();
+        ASSERT_TRUE(user.TypeText(field->TextField(), text));
+    }
+    void Uninstall() { ASSERT_TRUE(user.Click(form->BtnUninstall)); }
+    TButtonItem* Button(int index) { return form->ButtonPanel->Buttons()->GetItem(index); }
+    void Continue() { ASSERT_TRUE(user.Click(Button(0)->Button())); }
+    Lines Log() const {
+        Lines lines;
+        for (int i = 0; i < form->Log()->Lines()->Count(); ++i)
+            lines.push_back(form->Log()->Lines()->Get(i));
+        return lines;
+    }
+    Lines BoxTexts() {
+        Lines texts;
+        const auto& boxes = machine.Windowing().MessageBoxes();
+        for (std::size_t i = boxesBefore; i < boxes.size(); ++i)
+            texts.push_back(boxes[i].text);
+        return texts;
+    }
+    // A full install of every version into every target, then a new start.
+    void InstallEverything() {
+        Start();
+        TypeFolder(kFolder);
+        Continue();
+        Stop();
+        boxesBefore = machine.Windowing().MessageBoxes().size();
+        Start();
+    }
+
+    sim::Machine machine;
+    os::ScopedBackend use{machine};
+    sim::UserInput user;
+    std::optional<ScopedApplication> app;
+    TVocalithInstallForm* form = nullptr;
+    std::size_t boxesBefore = 0;
+};
+
+// ---- the groups and their targets ---------------------------------------------------
+
+TEST(FileGroups, EachTargetTakesItsGroupsInOrder) {
+    auto count = [](const std::vector<TargetGroup>& groups) {
+        std::size_t n = 0;
+        for (const TargetGroup& g : groups)
+            n += g.group->files.size();
+        return n;
+    };
+    auto names = [](const std::vector<TargetGroup>& groups) {
+        std::vector<std::string> out;
+        for (const TargetGroup& g : groups)
+            out.push_back(std::string(g.group->name) + (g.quiet ? " quiet" : ""));
+        return out;
+    };
+    const VersionFlags all{true, true, true};
+    EXPECT_EQ(count(GroupsFor(InstallTarget::Folder, all)), 27u);
+    EXPECT_EQ(count(GroupsFor(InstallTarget::Windows, all)), 9u);
+    for (InstallTarget bin : {InstallTarget::Bin3, InstallTarget::Bin4, InstallTarget::Bin5})
+        EXPECT_EQ(count(GroupsFor(bin, all)), 6u);
+
+    const VersionFlags only4{false, true, false};
+    EXPECT_EQ(
+        names(GroupsFor(InstallTarget::Folder, only4)),
+        (Lines{"RuntimeFiles40", "DesignFiles40", "HelpFiles", "ExtraFiles", "VclFiles40 quiet"}));
+    EXPECT_EQ(names(GroupsFor(InstallTarget::Windows, only4)), (Lines{"RuntimeFiles40"}));
+    EXPECT_TRUE(GroupsFor(InstallTarget::Bin3, only4).empty());
+    EXPECT_TRUE(GroupsFor(InstallTarget::Bin5, only4).empty());
+    EXPECT_EQ(filegroups::ExtraFiles.files,
+              (Lines{"Vocalith - History.txt", "Vocalith.int", "Demo.zip", "Demo.exe",
+                     "Install.exe", "ReadMeEng.txt", "ReadMeGer.txt"}));
+}
+
+TEST(FileGroups, OnlyAFullyQualifiedFolderNamesOnePlace) {
+    const std::pair<const char*, bool> cases[] = {
+        {"C:\\Tools", true},        {"d:/x", true},   {"\\\\server\\share\\x", true},
+        {"Tools\\Vocalith", false}, {"..\\x", false}, {"C:Tools", false},
+        {"\\Tools", false},         {"", false},      {"\\\\.\\C:\\x", false},
+        {"\\\\?\\C:\\x", false},    {"C:", false},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(IsFullyQualified(path), expected) << path;
+}
+
+// ---- a whole run ------------------------------------------------------------------------
+
+TEST_F(InstallRunTest, AFullInstallFillsEveryTargetRegistersAndLeavesOnlyClose) {
+    InstallAllDelphis();
+    // A read-only file of the distribution arrives writable.
+    machine.Files().AddFile(kDist + "\\Demo.exe", "demo", os::faReadOnly);
+    machine.Registry().SetString(HKCU, kDisabled[1], Bin(1, kDesign[1]), "x");
+    machine.Registry().SetString(HKCU, kDisabled[1], "C:\\Else\\Else.bpl", "x");
+    Start();
+    TypeFolder(kFolder);
+    const TCursor before = Screen->Cursor();
+    TCursor during = before;
+    machine.Windowing().PostCall([&] { during = Screen->Cursor(); });
+    Continue();
+
+    sim::SimFiles& fs = machine.Files();
+    EXPECT_EQ(FilesIn(fs, kFolder).size(), 27u);
+    EXPECT_EQ(FilesIn(fs, "C:\\WINDOWS").size(), 9u);
+    for (int v = 0; v < 3; ++v) {
+        EXPECT_EQ(FilesIn(fs, kBins[v]).size(), 7u);  // 6 and the IDE
+        EXPECT_EQ(machine.Registry().GetString(HKCU, kKnown[v], Bin(v, kDesign[v])),
+                  "Ostrell Vocalith");
+        EXPECT_EQ(machine.Registry().GetString(HKCU, kKnown[v], "C:\\Other\\Other.bpl"), "Other");
+    }
+    EXPECT_EQ(fs.Attributes(kFolder + "\\Demo.exe"), os::faNormal);
+    EXPECT_EQ(fs.Contents(kFolder + "\\Demo.exe"), "demo");
+    EXPECT_EQ(machine.Registry().ValueNames(HKCU, kDisabled[1]), (Lines{"C:\\Else\\Else.bpl"}));
+
+    const Lines log = Log();
+    ASSERT_EQ(log.size(), 2u + 1u + 27u + 9u + 18u + 3u + 2u);
+    EXPECT_EQ(
+        Lines(log.begin(), log.begin() + 4),
+        (Lines{"Status of installation:", "", "Directory 'C:\\Program Files\\Vocalith' created.",
+               "File 'OstrellVocalith30.dpl' copied to 'C:\\Program Files\\Vocalith'."}));
+    EXPECT_TRUE(InOrder(
+        log, {"File 'vcl50.de' copied to 'C:\\Program Files\\Vocalith'.",
+              "File 'OstrellVocalith30.dpl' copied to 'C:\\WINDOWS'.",
+              "File 'OstrellVocalithGer.hlp' copied to 'C:\\D5\\Bin'.",
+              "Package 'OstrellVocalith30Design.dpl' registered to Delphi.",
+              "Package 'OstrellVocalith50Design.bpl' registered to Delphi.", "", "Finished."}));
+    EXPECT_EQ(log.back(), "Finished.");
+
+    // After the run: the log in place of the options, only "Close" left.
+    TRichEdit* view = form->Log();
+    EXPECT_EQ(view->Owner(), form);
+    EXPECT_EQ(view->Parent(), form);
+    EXPECT_EQ(view->Align(), alClient);
+    EXPECT_TRUE(view->ParentColor());
+    EXPECT_TRUE(view->ReadOnly());
+    EXPECT_EQ(view->ScrollBars(), ssBoth);
+    EXPECT_FALSE(view->WordWrap());
+    EXPECT_FALSE(form->PanelMain->Visible());
+    EXPECT_FALSE(form->PanelMain->Enabled());
+    EXPECT_FALSE(Button(0)->Button()->Visible());
+    EXPECT_TRUE(Button(1)->Button()->Enabled());
+    EXPECT_TRUE(form->Enabled());
+    EXPECT_EQ(during, crHourGlass);
+    EXPECT_EQ(Screen->Cursor(), before);
+    EXPECT_EQ(BoxTexts(), (Lines{"Installation completed."}));
+    EXPECT_EQ(machine.Windowing().MessageBoxes()[0].flags & 0xF0, os::MB_ICONINFORMATION);
+    // Pending messages went through after every one of the 54 files.
+    EXPECT_GE(machine.Windowing().ProcessCalls(), 54);
+    // The last key stays open until the registry object goes.
+    EXPECT_EQ(form->Registry()->CurrentPath(), kDisabled[2]);
+    Stop();
+    EXPECT_EQ(machine.Registry().OpenHandles(), 0u);
+}
+
+TEST_F(InstallRunTest, UninstallRemovesWhatTheInstallPutThere) {
+    InstallAllDelphis();
+    InstallEverything();
+    machine.Registry().SetString(HKCU, kDisabled[0], Bin(0, kDesign[0]), "stays");
+    TypeFolder(kFolder);
+    Uninstall();
+    // Registration boxes are off in uninstall mode; every found version is
+    // unregistered all the same.
+    EXPECT_FALSE(form->BtnD3->Checked());
+    Continue();
+
+    sim::SimFiles& fs = machine.Files();
+    EXPECT_FALSE(fs.Exists(kFolder));
+    EXPECT_TRUE(FilesIn(fs, "C:\\WINDOWS").empty());
+    for (int v = 0; v < 3; ++v) {
+        EXPECT_EQ(FilesIn(fs, kBins[v]), (Lines{"delphi32.exe"}));
+        EXPECT_EQ(machine.Registry().ValueNames(HKCU, kKnown[v]), (Lines{"C:\\Other\\Other.bpl"}));
+    }
+    EXPECT_EQ(machine.Registry().GetString(HKCU, kDisabled[0], Bin(0, kDesign[0])), "stays");
+    EXPECT_EQ(FilesIn(fs, kDist).size(), 27u);  // the distribution is untouched
+    const Lines log = Log();
+    EXPECT_EQ(log.size(), 2u + 27u + 1u + 9u + 18u + 2u);
+    EXPECT_TRUE(
+        InOrder(log, {"Status of uninstallation:", "",
+                      "File 'C:\\Program Files\\Vocalith\\OstrellVocalith30.dpl' deleted.",
+                      "Directory 'C:\\Program Files\\Vocalith' deleted.",
+                      "File 'C:\\WINDOWS\\OstrellVocalith30.dpl' deleted.",
+                      "File 'C:\\D5\\Bin\\OstrellVocalithGer.hlp' deleted.", "", "Finished."}));
+    EXPECT_EQ(BoxTexts(), (Lines{"Deinstallation completed."}));
+}
+
+}  // namespace
