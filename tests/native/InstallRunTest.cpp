@@ -292,4 +292,165 @@ TEST_F(InstallRunTest, UninstallRemovesWhatTheInstallPutThere) {
     EXPECT_EQ(BoxTexts(), (Lines{"Deinstallation completed."}));
 }
 
+// ---- every log line, in both languages -------------------------------------------------
+
+struct Texts {
+    const char* english;
+    const char* german;
+};
+
+class RunLinesTest : public InstallRunTest, public ::testing::WithParamInterface<int> {
+  protected:
+    void StartInLanguage() {
+        Start();
+        if (GetParam() == 1)
+            ASSERT_TRUE(user.Pick(form->LangComboBox, 1));
+    }
+    Lines Expected(const std::vector<Texts>& texts) const {
+        Lines out;
+        for (const Texts& t : texts)
+            out.push_back(GetParam() == 0 ? t.english : t.german);
+        return out;
+    }
+};
+
+TEST_P(RunLinesTest, AnInstallWithFaultsLogsEveryOutcome) {
+    InstallDelphi(1);
+    InstallDelphi(2);
+    sim::SimFiles& fs = machine.Files();
+    fs.Remove(kDist + "\\OstrellVocalith30Design.dpl");  // no Delphi 3 this time
+    fs.Remove(kDist + "\\Demo.zip");                     // missing: reported
+    fs.Remove(kDist + "\\vcl40.de");                     // missing VCL file: silent
+    fs.Lock(kFolder + "\\vcl50.bpl");                    // present VCL file: reported
+    fs.Lock(Bin(1, kDesign[1]));                         // so Delphi 4 cannot register
+    StartInLanguage();
+    TypeFolder(kFolder + "\\");
+    Continue();
+
+    const Lines log = Log();
+    EXPECT_TRUE(InOrder(
+        log,
+        Expected({
+            {"Status of installation:", "Status der Installation:"},
+            {"", ""},
+            {"Directory 'C:\\Program Files\\Vocalith\\' created.",
+             "Verzeichnis 'C:\\Program Files\\Vocalith\\' erstellt."},
+            {"File 'OstrellVocalith40.bpl' copied to 'C:\\Program Files\\Vocalith'.",
+             "Datei 'OstrellVocalith40.bpl' nach 'C:\\Program Files\\Vocalith' kopiert."},
+            {"Error: File 'Demo.zip' could not be copied to 'C:\\Program Files\\Vocalith'.",
+             "Fehler: Datei 'Demo.zip' konnte nicht nach 'C:\\Program Files\\Vocalith' kopiert "
+             "werden."},
+            {"File 'vcl40.bpl' copied to 'C:\\Program Files\\Vocalith'.",
+             "Datei 'vcl40.bpl' nach 'C:\\Program Files\\Vocalith' kopiert."},
+            {"Error: File 'vcl50.bpl' could not be copied to 'C:\\Program Files\\Vocalith'.",
+             "Fehler: Datei 'vcl50.bpl' konnte nicht nach 'C:\\Program Files\\Vocalith' kopiert "
+             "werden."},
+            {"Error: File 'OstrellVocalith40Design.bpl' could not be copied to 'C:\\D4\\Bin'.",
+             "Fehler: Datei 'OstrellVocalith40Design.bpl' konnte nicht nach 'C:\\D4\\Bin' kopiert "
+             "werden."},
+            {"Package 'OstrellVocalith40Design.bpl' could not be registered to Delphi.",
+             "Package 'OstrellVocalith40Design.bpl' konnte nicht bei Delphi registriert werden."},
+            {"Package 'OstrellVocalith50Design.bpl' registered to Delphi.",
+             "Package 'OstrellVocalith50Design.bpl' bei Delphi registriert."},
+            {"", ""},
+            {"Finished.", "Abgeschlossen."},
+        })));
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.find("vcl40.de") != l.npos; }),
+              0);
+    EXPECT_EQ(log.back(), GetParam() == 0 ? "Finished." : "Abgeschlossen.");
+    // 21 files in the folder, less the silent one; 6 in Windows; 12 in Bin.
+    EXPECT_EQ(log.size(), 2u + 1u + 20u + 6u + 12u + 2u + 2u);
+    EXPECT_FALSE(machine.Registry().GetString(HKCU, kKnown[1], Bin(1, kDesign[1])));
+    EXPECT_EQ(BoxTexts(), Expected({{"Installation completed.", "Installation abgeschlossen."}}));
+}
+
+TEST_P(RunLinesTest, AnUninstallWithFaultsLogsEveryOutcome) {
+    InstallDelphi(2);
+    sim::SimFiles& fs = machine.Files();
+    fs.Remove(kDist + "\\OstrellVocalith30Design.dpl");
+    fs.Remove(kDist + "\\OstrellVocalith40Design.bpl");
+    InstallEverything();
+    if (GetParam() == 1)
+        ASSERT_TRUE(user.Pick(form->LangComboBox, 1));
+    fs.AddFile(kFolder + "\\Notes.txt", "the user's");         // keeps the folder
+    fs.SetAttributes(kFolder + "\\Demo.exe", os::faReadOnly);  // deleted all the same
+    fs.Lock(kFolder + "\\ReadMeEng.txt");                      // reported
+    fs.Lock(kFolder + "\\vcl50.de");                           // silent
+    fs.Remove("C:\\WINDOWS\\OstrellVocalith50.dcu");           // absent: silent
+    TypeFolder(kFolder);
+    Uninstall();
+    Continue();
+
+    const Lines log = Log();
+    EXPECT_TRUE(InOrder(
+        log, Expected({
+                 {"Status of uninstallation:", "Status der Deinstallation:"},
+                 {"", ""},
+                 {"File 'C:\\Program Files\\Vocalith\\Demo.exe' deleted.",
+                  "Datei 'C:\\Program Files\\Vocalith\\Demo.exe' gelöscht."},
+                 {"Error: File 'C:\\Program Files\\Vocalith\\ReadMeEng.txt' could not be deleted.",
+                  "Fehler: Datei 'C:\\Program Files\\Vocalith\\ReadMeEng.txt' konnte nicht "
+                  "gelöscht werden."},
+                 {"Error: Directory 'C:\\Program Files\\Vocalith' could not be deleted.",
+                  "Fehler: Verzeichnis 'C:\\Program Files\\Vocalith' konnte nicht gelöscht "
+                  "werden."},
+                 {"File 'C:\\WINDOWS\\OstrellVocalith50.dcp' deleted.",
+                  "Datei 'C:\\WINDOWS\\OstrellVocalith50.dcp' gelöscht."},
+                 {"", ""},
+                 {"Finished.", "Abgeschlossen."},
+             })));
+    // 15 files in the folder, one locked in silence; 2 in Windows; 6 in Bin.
+    EXPECT_EQ(log.size(), 2u + 14u + 1u + 2u + 6u + 2u);
+    EXPECT_EQ(FilesIn(fs, kFolder), (Lines{"Notes.txt", "ReadMeEng.txt", "vcl50.de"}));
+    EXPECT_EQ(BoxTexts(),
+              Expected({{"Deinstallation completed.", "Deinstallation abgeschlossen."}}));
+}
+
+TEST_P(RunLinesTest, TheInstallationFolderLines) {
+    struct Case {
+        bool install;
+        const char* folder;
+        bool exists;
+        Texts line;
+    };
+    const Case cases[] = {
+        {true,
+         "C:\\Here",
+         true,
+         {"Directory 'C:\\Here' already exists.", "Verzeichnis 'C:\\Here' existiert bereits."}},
+        {true,
+         "C:\\Bad|Name",
+         false,
+         {"Error: Directory 'C:\\Bad|Name' could not be created.",
+          "Fehler: Verzeichnis 'C:\\Bad|Name' konnte nicht erstellt "
+          "werden."}},
+        {false,
+         "C:\\Gone",
+         false,
+         {"Error: Directory 'C:\\Gone' not found.",
+          "Fehler: Verzeichnis 'C:\\Gone' nicht gefunden."}},
+        {false,
+         "C:\\Here",
+         true,
+         {"Directory 'C:\\Here' deleted.", "Verzeichnis 'C:\\Here' gelöscht."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        if (c.exists)
+            machine.Files().AddDir(c.folder);
+        StartInLanguage();
+        TypeFolder(c.folder);
+        if (!c.install)
+            Uninstall();
+        ASSERT_TRUE(user.Click(form->BtnWindows));  // the folder alone
+        Continue();
+        EXPECT_TRUE(InOrder(Log(), {GetParam() == 0 ? c.line.english : c.line.german}));
+        Stop();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RunLinesTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "English" : "German"; });
+
 }  // namespace
