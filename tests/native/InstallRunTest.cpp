@@ -74,6 +74,8 @@ class InstallRunTest : public ::testing::Test {
         RegisterSetupClasses();
         sim::SimFiles& fs = machine.Files();
         fs.SetProgramPath(kDist + "\\Install.exe");
+        // Started from its own folder, as from the file manager.
+        fs.SetCurrentDirectory(kDist);
         fs.AddDir(kDist);
         // Every file of every group: the installation folder takes them all.
         for (const TargetGroup& g : GroupsFor(InstallTarget::Folder, {true, true, true})) {
@@ -290,6 +292,172 @@ TEST_F(InstallRunTest, UninstallRemovesWhatTheInstallPutThere) {
                       "File 'C:\\WINDOWS\\OstrellVocalith30.dpl' deleted.",
                       "File 'C:\\D5\\Bin\\OstrellVocalithGer.hlp' deleted.", "", "Finished."}));
     EXPECT_EQ(BoxTexts(), (Lines{"Deinstallation completed."}));
+}
+
+// ---- bad input and the program's own folder ------------------------------------------
+
+TEST_F(InstallRunTest, AFolderThatCannotBeMadeIsReportedAndNothingElseAppears) {
+    InstallDelphi(2);
+    machine.Files().AddFile("C:\\Blocked", "a file where the folder should be");
+    const std::string tooLong =
+        "C:\\Program Files\\" + std::string(120, 'a') + "\\" + std::string(120, 'b');
+    const char* const folders[] = {"C:\\Program Files\\Bad|Name", "Q:\\Vocalith", tooLong.c_str(),
+                                   "C:\\Blocked", "C:\\Blocked\\Sub",
+                                   // Relative texts name no folder of their own: they depend on
+                                   // where the program was started from.
+                                   "Tools\\Vocalith", "..\\x", "C:Vocalith", "\\Vocalith"};
+    for (const char* folder : folders) {
+        SCOPED_TRACE(folder);
+        Start();
+        const Lines before = machine.Files().AllPaths();
+        TypeFolder(folder);
+        ASSERT_TRUE(user.Click(form->BtnD5Dir));  // the folder and Windows only
+        Continue();
+        const Lines log = Log();
+        ASSERT_GE(log.size(), 3u);
+        EXPECT_EQ(log[2], "Error: Directory '" + form->FolderSelect->FileName() +
+                              "' could not be created.");
+        // The Windows directory still gets its files, and nothing else changed.
+        EXPECT_EQ(log.size(), 3u + 9u + 2u);
+        Lines after = machine.Files().AllPaths();
+        after.erase(
+            std::remove_if(after.begin(), after.end(),
+                           [](const std::string& p) { return p.rfind("C:\\WINDOWS\\", 0) == 0; }),
+            after.end());
+        Lines expected = before;
+        expected.erase(
+            std::remove_if(expected.begin(), expected.end(),
+                           [](const std::string& p) { return p.rfind("C:\\WINDOWS\\", 0) == 0; }),
+            expected.end());
+        EXPECT_EQ(after, expected);
+        Stop();
+    }
+}
+
+TEST_F(InstallRunTest, UninstallFromARelativeFolderDeletesNothing) {
+    InstallDelphi(2);
+    // The same names lie below the program's folder, where a relative text
+    // would lead.
+    machine.Files().AddFile(kDist + "\\Tools\\Demo.exe", "keep");
+    Start();
+    TypeFolder("Tools");
+    Uninstall();
+    ASSERT_TRUE(user.Click(form->BtnWindows));
+    ASSERT_TRUE(user.Click(form->BtnD5Dir));
+    Continue();
+    EXPECT_EQ(Log()[2], "Error: Directory 'Tools' not found.");
+    EXPECT_EQ(machine.Files().Contents(kDist + "\\Tools\\Demo.exe"), "keep");
+    EXPECT_EQ(FilesIn(machine.Files(), kDist).size(), 27u);
+}
+
+TEST_F(InstallRunTest, TheProgramsOwnFolderIsNeverATarget) {
+    // In another letter case, with a trailing backslash, or by a detour.
+    for (const char* folder : {"c:\\dist", "C:\\DIST\\", "C:\\Dist\\Sub\\..", "c:/dist/"}) {
+        for (bool install : {true, false}) {
+            SCOPED_TRACE(std::string(folder) + (install ? " install" : " uninstall"));
+            Start();
+            TypeFolder(folder);
+            if (!install)
+                Uninstall();
+            ASSERT_TRUE(user.Click(form->BtnWindows));
+            Continue();
+            // Accepted as the field's value, and not a line for it.
+            EXPECT_EQ(form->FolderSelect->FileName(), folder);
+            EXPECT_EQ(Log(),
+                      (Lines{install ? "Status of installation:" : "Status of uninstallation:", "",
+                             "", "Finished."}));
+            EXPECT_EQ(FilesIn(machine.Files(), kDist).size(), 27u);
+            Stop();
+        }
+    }
+}
+
+// ---- faults of the registration ----------------------------------------------------
+
+TEST_F(InstallRunTest, RegistrationFaults) {
+    InstallAllDelphis();
+    // Delphi 3 was never started by this user: no lists at all.
+    machine.Registry().DeleteKey(HKCU, "Software\\Borland\\Delphi\\3.0");
+    // Delphi 4's list cannot be written.
+    machine.Registry().DenyWrite(HKCU, kKnown[1]);
+    // Delphi 5 has no list of disabled packages; the known one still counts.
+    machine.Registry().DeleteKey(HKCU, kDisabled[2]);
+    Start();
+    ASSERT_TRUE(user.Click(form->BtnFolder));
+    ASSERT_TRUE(user.Click(form->BtnWindows));
+    Continue();
+    const Lines log = Log();
+    EXPECT_EQ(
+        Lines(log.end() - 4, log.end()),
+        (Lines{"Package 'OstrellVocalith40Design.bpl' could not be registered to Delphi.",
+               "Package 'OstrellVocalith50Design.bpl' registered to Delphi.", "", "Finished."}));
+    EXPECT_FALSE(machine.Registry().GetString(HKCU, kKnown[0], Bin(0, kDesign[0])));
+    EXPECT_FALSE(machine.Registry().GetString(HKCU, kKnown[1], Bin(1, kDesign[1])));
+    EXPECT_EQ(machine.Registry().GetString(HKCU, kKnown[2], Bin(2, kDesign[2])),
+              "Ostrell Vocalith");
+    EXPECT_EQ(BoxTexts(), (Lines{"Installation completed."}));
+}
+
+TEST_F(InstallRunTest, OnlyTheChosenVersionsAreRegistered) {
+    InstallAllDelphis();
+    for (int v = 0; v < 3; ++v)
+        machine.Registry().SetString(HKCU, kDisabled[v], Bin(v, kDesign[v]), "off");
+    Start();
+    ASSERT_TRUE(user.Click(form->BtnD3));
+    ASSERT_TRUE(user.Click(form->BtnD4));
+    Continue();
+    for (int v = 0; v < 3; ++v) {
+        SCOPED_TRACE(v);
+        const bool chosen = v == 2;
+        EXPECT_EQ(machine.Registry().GetString(HKCU, kKnown[v], Bin(v, kDesign[v])).has_value(),
+                  chosen);
+        EXPECT_EQ(machine.Registry().GetString(HKCU, kDisabled[v], Bin(v, kDesign[v])).has_value(),
+                  !chosen);
+    }
+}
+
+// ---- an unexpected error, and closing during a run -----------------------------------
+
+TEST_F(InstallRunTest, AnUnexpectedErrorEndsTheRunInTheAfterRunState) {
+    InstallDelphi(2);
+    Start();
+    TypeFolder(kFolder);
+    const TCursor before = Screen->Cursor();
+    machine.Registry().onOpenKey = [](os::RootKey, std::string_view) {
+        throw std::runtime_error("registry unavailable");
+    };
+    Continue();
+    machine.Registry().onOpenKey = nullptr;
+
+    const Lines log = Log();
+    EXPECT_EQ(log.back(), "Finished.");
+    EXPECT_EQ(log[log.size() - 2], "");
+    EXPECT_EQ(log[log.size() - 3], "File 'OstrellVocalithGer.hlp' copied to 'C:\\D5\\Bin'.");
+    EXPECT_EQ(BoxTexts(), (Lines{"An unknown installation error has occured."}));
+    EXPECT_EQ(machine.Windowing().MessageBoxes().back().flags & 0xF0, os::MB_ICONERROR);
+    EXPECT_TRUE(form->Enabled());
+    EXPECT_TRUE(Button(1)->Button()->Enabled());
+    EXPECT_FALSE(Button(0)->Button()->Visible());
+    EXPECT_EQ(Screen->Cursor(), before);
+    Stop();
+    EXPECT_EQ(machine.Registry().OpenHandles(), 0u);
+}
+
+TEST_F(InstallRunTest, ACloseRequestDuringTheRunIsRefused) {
+    InstallDelphi(2);
+    Start();
+    std::optional<bool> closedDuring;
+    machine.Windowing().PostCall([&] {
+        user.RequestClose(form);
+        closedDuring = Application->Terminated() || !form->Visible();
+    });
+    Continue();
+    ASSERT_TRUE(closedDuring.has_value());
+    EXPECT_FALSE(*closedDuring);
+    EXPECT_EQ(Log().back(), "Finished.");
+    // After the run the same request ends the program.
+    ASSERT_TRUE(user.RequestClose(form));
+    EXPECT_TRUE(Application->Terminated());
 }
 
 // ---- every log line, in both languages -------------------------------------------------
