@@ -471,8 +471,9 @@ class RunLinesTest : public InstallRunTest, public ::testing::WithParamInterface
   protected:
     void StartInLanguage() {
         Start();
-        if (GetParam() == 1)
+        if (GetParam() == 1) {
             ASSERT_TRUE(user.Pick(form->LangComboBox, 1));
+        }
     }
     Lines Expected(const std::vector<Texts>& texts) const {
         Lines out;
@@ -539,8 +540,9 @@ TEST_P(RunLinesTest, AnUninstallWithFaultsLogsEveryOutcome) {
     fs.Remove(kDist + "\\OstrellVocalith30Design.dpl");
     fs.Remove(kDist + "\\OstrellVocalith40Design.bpl");
     InstallEverything();
-    if (GetParam() == 1)
+    if (GetParam() == 1) {
         ASSERT_TRUE(user.Pick(form->LangComboBox, 1));
+    }
     fs.AddFile(kFolder + "\\Notes.txt", "the user's");         // keeps the folder
     fs.SetAttributes(kFolder + "\\Demo.exe", os::faReadOnly);  // deleted all the same
     fs.Lock(kFolder + "\\ReadMeEng.txt");                      // reported
