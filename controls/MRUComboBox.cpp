@@ -41,11 +41,6 @@ TCustomMRUComboBox::TCustomMRUComboBox(TComponent* owner) : TWinControl(owner) {
     TrimHistory();
 }
 
-void TCustomMRUComboBox::HintChanged() {
-    TWinControl::HintChanged();
-    field_->SetHint(Hint());
-}
-
 // ---- the text check ---------------------------------------------------------------
 
 bool TCustomMRUComboBox::ValidateText() {

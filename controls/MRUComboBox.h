@@ -115,8 +115,6 @@ class TCustomMRUComboBox : public TWinControl {
     void CreateWnd() override;
     void EnabledChanged() override;
     void FontChanged() override;
-    // The box's hint is its text field's: the mouse rests on the field.
-    void HintChanged() override;
     // The container's own focus notifications stay silent: the text field's
     // handlers fire OnEnter and OnExit.
     void DoEnter() override {}

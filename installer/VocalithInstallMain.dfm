@@ -120,10 +120,9 @@ object VocalithInstallForm: TVocalithInstallForm
         ButtonNumGlyphs = 1
         ButtonVisible = True
         DropDownCount = 8
-        FileFilter = 'All files (*.*)|*.*'
         History = 'C:\Programme\Ostrell Vocalith;C:\Ostrell Vocalith;C:\Programme\Vocalith;C:\Vocalith;C:\Ostrell;'
         HistoryListCount = 8
-        Mode = mDirectory
+        FileFilter = 'All files (*.*)|*.*'
       end
     end
     object GroupDir: TGroupBox

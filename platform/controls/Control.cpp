@@ -177,9 +177,17 @@ void TControl::SetHint(const std::string& hint) {
     HintChanged();
 }
 
+std::string TControl::ShownHint() const {
+    for (const TControl* c = this; c != nullptr; c = c->parent_) {
+        if (!c->hint_.empty())
+            return c->hint_;
+    }
+    return {};
+}
+
 void TControl::HintChanged() {
     if (os::Peer* peer = LivePeer())
-        peer->SetHint(hint_, showHint_);
+        peer->SetHint(ShownHint(), showHint_);
 }
 
 void TControl::SetShowHint(bool showHint) {
@@ -366,7 +374,7 @@ void TControl::CreateParams(os::PeerSpec& params) const {
     params.visible = visible_;
     params.enabled = enabled_;
     params.font = font_->PeerFont();
-    params.hint = hint_;
+    params.hint = ShownHint();
     params.showHint = showHint_;
 }
 

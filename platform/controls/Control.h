@@ -117,6 +117,10 @@ class TControl : public TComponent, public os::PeerHost {
     const std::string& Hint() const { return hint_; }
     // The help text of the control, shown as a tool tip when ShowHint is set.
     void SetHint(const std::string& hint);
+    // The text the tool tip shows: the control's own hint or, while that is
+    // empty, its parent's, so that the parts of a composite control show the
+    // hint of the whole.
+    std::string ShownHint() const;
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool showHint);
     bool ParentShowHint() const { return parentShowHint_; }

@@ -412,6 +412,14 @@ void TWinControl::ShowHintChanged() {
         c->ParentShowHintChanged();
 }
 
+void TWinControl::HintChanged() {
+    TControl::HintChanged();
+    for (TControl* c : controls_) {
+        if (c->Hint().empty())
+            c->HintChanged();
+    }
+}
+
 void TWinControl::ParentShowHintChanged() {
     bool before = ShowHint();
     TControl::ParentShowHintChanged();

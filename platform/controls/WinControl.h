@@ -104,6 +104,8 @@ class TWinControl : public TControl {
     void FontChanged() override;
     void ColorChanged() override;
     void ParentShowHintChanged() override;
+    // Children without a hint of their own show this control's.
+    void HintChanged() override;
     void BoundsChanged(bool resized) override;
 
     // Takes the focus away from this control and its children: the form's

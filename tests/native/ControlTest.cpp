@@ -357,6 +357,20 @@ TEST(ControlPeers, AHintIsShownByThePeerWhileTheControlShowsHints) {
     panel->SetShowHint(false);
     EXPECT_EQ(hints(),
               (std::vector<std::string>{"Box.SetHint(Other,false)", "Panel.SetHint(,false)"}));
+
+    // Without a hint of its own the box shows its parent's, and follows it.
+    panel->SetShowHint(true);
+    box->SetShowHint(true);
+    box->SetHint("");
+    hints();
+    panel->SetHint("Whole");
+    EXPECT_EQ(box->ShownHint(), "Whole");
+    EXPECT_EQ(hints(),
+              (std::vector<std::string>{"Panel.SetHint(Whole,true)", "Box.SetHint(Whole,true)"}));
+    box->SetHint("Own");
+    panel->SetHint("Changed");
+    EXPECT_EQ(hints(),
+              (std::vector<std::string>{"Box.SetHint(Own,true)", "Panel.SetHint(Changed,true)"}));
 }
 
 TEST(ControlPeers, ChangesArePushedOnlyOnceThePeerExists) {

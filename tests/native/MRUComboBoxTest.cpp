@@ -8,9 +8,9 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/SpeedButton.h"
-#include "tests/simuser/UserInput.h"
 #include "platform/stream/Reader.h"
 #include "platform/stream/Writer.h"
+#include "tests/simuser/UserInput.h"
 
 namespace {
 
@@ -102,6 +102,33 @@ TEST_F(BoxFixture, WritingTheHistoryTakesTrimmedEntryZeroAsTheValue) {
     // The trimmed value is a new entry: the untrimmed one stays below it.
     EXPECT_EQ(Entries(*box), (std::vector<std::string>{"x", " x ", "y"}));
     EXPECT_EQ(log, (Log{"Validate 'x' true", "Change x"}));
+}
+
+TEST_F(BoxFixture, WritingTheHistoryListCopiesItAndTakesEntryZero) {
+    TStringList list;
+    list.Add("first");
+    list.Add("second");
+    box->SetHistoryList(&list);
+    list.Add("later");  // a copy: the box does not follow the list
+    EXPECT_EQ(Entries(*box), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(box->AcceptedText(), "first");
+    EXPECT_EQ(log, (Log{"Validate 'first' true", "Change first"}));
+}
+
+TEST_F(BoxFixture, ApplyTextClosesTheListAndAcceptsWhatWasTyped) {
+    box->SetHistory("a;b;");
+    Type("typed");
+    ASSERT_TRUE(input.DropDown(Field()));
+    ASSERT_TRUE(Field()->DroppedDown());
+    log.clear();
+
+    EXPECT_TRUE(box->ApplyText());
+
+    EXPECT_FALSE(Field()->DroppedDown());
+    EXPECT_EQ(box->AcceptedText(), "typed");
+    // Closing the list picked nothing on the way: the typed text is on top.
+    EXPECT_EQ(Entries(*box), (std::vector<std::string>{"typed", "a", "b"}));
+    EXPECT_EQ(log, (Log{"Validate 'typed' true", "Change typed"}));
 }
 
 TEST_F(BoxFixture, EnterAcceptsTheTrimmedTextWithoutPressingTheDefaultButton) {

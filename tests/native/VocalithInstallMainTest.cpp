@@ -534,9 +534,12 @@ TEST_F(OptionRulesTest, OnlyTheFolderFieldShowsItsHintInEitherLanguage) {
     TFileSelect* field = form->FolderSelect;
     EXPECT_EQ(field->Hint(), "This folder is used to save all installation files");
     EXPECT_TRUE(field->ShowHint());
-    // The mouse rests on the field's text line: it carries the hint too.
-    EXPECT_EQ(field->TextField()->Hint(), field->Hint());
-    EXPECT_TRUE(field->TextField()->ShowHint());
+    // The mouse rests on the field's parts: they show the field's hint.
+    const TControl* parts[] = {field->TextField(), field->Button()};
+    for (const TControl* part : parts) {
+        EXPECT_EQ(part->ShownHint(), field->Hint());
+        EXPECT_TRUE(part->ShowHint());
+    }
     for (const TControl* other :
          std::initializer_list<const TControl*>{form->BtnWindows, form->BtnD5Dir, form->BtnFolder,
                                                 form->LangComboBox, form->PanelMain}) {
@@ -546,7 +549,7 @@ TEST_F(OptionRulesTest, OnlyTheFolderFieldShowsItsHintInEitherLanguage) {
     ASSERT_TRUE(user.Pick(form->LangComboBox, 1));
     EXPECT_EQ(field->Hint(),
               "Dieses Verzeichnis wird zum Speichern aller Installationsdateien verwendet");
-    EXPECT_EQ(field->TextField()->Hint(), field->Hint());
+    EXPECT_EQ(field->TextField()->ShownHint(), field->Hint());
     ASSERT_TRUE(user.Pick(form->LangComboBox, 0));
     EXPECT_EQ(field->Hint(), "This folder is used to save all installation files");
 }
