@@ -194,11 +194,12 @@ copy_ms=()
 for ((r = 0; r < rounds; r++)); do
     out=$(robot window "${probe[@]}" :: settext Source 'C:\Dist\big.bin' :: settext Target 'C:\Dist\big-copy.bin' \
         :: post-click BtnCopy :: measure-stall 3000 | tr -d '\r')
-    stalls+=("$(sed -n 's/^while "Copy probe: copying": .*longest stall \([0-9]*\) ms/\1/p' <<<"$out")")
+    # The 3 s of measuring hold the whole copy: its stall is the longest.
+    stalls+=("$(sed -n 's/^longest stall \([0-9]*\) ms.*/\1/p' <<<"$out")")
     copy_ms+=("$(robot window "${probe[@]}" :: text LogView | tr -d '\r' | tail -n1 | ms_in)")
 done
 echo "    one 256 MiB copy (copy probe): $(printf '%s\n' "${copy_ms[@]}" | median) ms median" \
-    "(runs: ${copy_ms[*]}); longest stall while copying: median $(printf '%s\n' "${stalls[@]}" | median) ms" \
+    "(runs: ${copy_ms[*]}); longest stall around it: median $(printf '%s\n' "${stalls[@]}" | median) ms" \
     "(runs: ${stalls[*]}; goal <= 100 ms)"
 robot window "${probe[@]}" :: close :: wait-exit
 wait "$PROGRAM_PID" || true

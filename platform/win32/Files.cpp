@@ -28,8 +28,9 @@ class FileHandle {
     HANDLE h_;
 };
 
-// From this size on, a copy runs on a worker thread. Below it a copy is over
-// before a frame would be missed, and a thread would only add its start-up.
+// From this size on, a copy runs on a worker thread. Copies here run at about
+// 1 ms per MiB (256 MiB in 200-300 ms under Wine), so a smaller copy holds the
+// window well under the 50 ms it may, and a thread would only add its start-up.
 constexpr ULONGLONG kWorkerCopyBytes = 8ull << 20;
 
 ULONGLONG FileSize(const std::wstring& path) {
