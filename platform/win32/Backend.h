@@ -22,7 +22,7 @@ class Backend : public os::Backend {
 
   private:
     Registry registry_;
-    Files files_;
+    Files files_{windowing_};  // holds a reference only: no use before windowing_ is made
     Shell shell_;
     Windowing windowing_;
 };

@@ -1,13 +1,19 @@
 #pragma once
 // The file system through the W functions. Every call that fails keeps the
-// system's error code for LastError.
+// system's error code for LastError. A large copy lets the window's messages
+// through while it runs (see CopyFileTo), through the same windowing.
 
 #include "platform/os/Files.h"
 
 namespace win32 {
 
+class Windowing;
+
 class Files : public os::Files {
   public:
+    // The windowing is only held, not used, until a large copy runs.
+    explicit Files(Windowing& windowing) : windowing_(windowing) {}
+
     bool FileExists(std::string_view path) override;
     bool DirectoryExists(std::string_view path) override;
     bool CreateDir(std::string_view path) override;
@@ -27,6 +33,7 @@ class Files : public os::Files {
     // Keeps the error code when ok is false; returns ok.
     bool Note(bool ok);
 
+    Windowing& windowing_;
     std::uint32_t lastError_ = 0;
 };
 

@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -381,6 +382,102 @@ bool IsCentred(HWND window) {
     int wantLeft = (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2;
     int wantTop = (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2;
     return std::abs(r.left - wantLeft) <= 1 && std::abs(r.top - wantTop) <= 1;
+}
+
+// ---- how long the window does not answer ----------------------------------------------
+
+// A message box of the process is up (a dialog with the static text 0xFFFF).
+bool ShowsMessageBox(DWORD pid) {
+    for (HWND window : TopLevelWindows()) {
+        if (IsWindowVisible(window) && ProcessOf(window) == pid && ClassOf(window) == L"#32770" &&
+            GetDlgItem(window, 0xFFFF) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The title of another process's top-level window as the system keeps it: no
+// message goes to the program, so a busy program cannot hold this up.
+std::wstring CachedTitle(HWND window) {
+    wchar_t title[512] = {};
+    GetWindowTextW(window, title, 512);
+    return title;
+}
+
+// Sends WM_NULL to the window again and again (1 ms apart) for budgetMs, or
+// until the window is gone or the program shows a message box. An answer
+// comes only when the program's thread takes its messages, so the time
+// between two answers is how long the window did not answer. Prints the
+// longest such gap, and the same per window title for the answers whose
+// title was the same before the message and after its answer (a program can
+// mark a phase in its title, which reads without a message).
+void MeasureStall(HWND window, DWORD pid, DWORD budgetMs) {
+    struct Phase {
+        std::wstring title;
+        int answers = 0;
+        double longest = 0;
+    };
+    std::vector<Phase> phases;
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    auto elapsed = [&] {
+        QueryPerformanceCounter(&now);
+        return static_cast<double>(now.QuadPart - start.QuadPart) * 1000.0 /
+               static_cast<double>(frequency.QuadPart);
+    };
+    double lastAnswer = 0;
+    double longest = 0;
+    int answers = 0;
+    int unanswered = 0;
+    std::string ended = "time up";
+    for (;;) {
+        double sent = elapsed();
+        if (sent >= budgetMs)
+            break;
+        if (!IsWindow(window)) {
+            ended = "window gone";
+            break;
+        }
+        if (ShowsMessageBox(pid)) {
+            ended = "message box";
+            break;
+        }
+        std::wstring before = CachedTitle(window);
+        DWORD_PTR result = 0;
+        auto wait = static_cast<UINT>(budgetMs - sent) + 1;
+        bool answered = SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, wait, &result);
+        double at = elapsed();
+        longest = std::max(longest, at - lastAnswer);
+        if (answered) {
+            ++answers;
+            std::wstring after = CachedTitle(window);
+            if (after == before) {
+                auto phase = std::find_if(phases.begin(), phases.end(),
+                                          [&](const Phase& p) { return p.title == after; });
+                if (phase == phases.end())
+                    phase = phases.insert(phases.end(), Phase{after});
+                ++phase->answers;
+                phase->longest = std::max(phase->longest, at - lastAnswer);
+            }
+        } else {
+            ++unanswered;
+        }
+        lastAnswer = at;
+        Sleep(1);
+    }
+    char line[256];
+    std::snprintf(line, sizeof(line), "longest stall %.0f ms, %d answers in %.0f ms (%s)", longest,
+                  answers, elapsed(), ended.c_str());
+    Print(line);
+    for (const Phase& phase : phases) {
+        std::snprintf(line, sizeof(line), "%d answers, longest stall %.0f ms", phase.answers,
+                      phase.longest);
+        Print("while \"" + Escaped(phase.title) + "\": " + line);
+    }
+    if (unanswered > 0)
+        Print(std::to_string(unanswered) + " messages unanswered");
 }
 
 // ---- the robot ----------------------------------------------------------------------
@@ -1289,6 +1386,21 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
             RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
             Sleep(50);
         }
+    } else if (command == L"measure-stall") {
+        // measure-stall MS: see MeasureStall.
+        need(1);
+        MeasureStall(Scope(), pid_, static_cast<DWORD>(std::wcstoul(args[0].c_str(), nullptr, 10)));
+    } else if (command == L"hold-open") {
+        // hold-open FILE MS: keeps the file open with no sharing for MS
+        // milliseconds, as another program locking it; prints "held" once open.
+        need(2);
+        HANDLE file = CreateFileW(args[0].c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            throw Failure("cannot open the file, error " + std::to_string(GetLastError()));
+        Print("held");
+        Sleep(static_cast<DWORD>(std::wcstoul(args[1].c_str(), nullptr, 10)));
+        CloseHandle(file);
     } else if (command == L"sleep") {
         need(1);
         Sleep(static_cast<DWORD>(std::wcstoul(args[0].c_str(), nullptr, 10)));
