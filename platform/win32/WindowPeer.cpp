@@ -13,6 +13,17 @@ namespace win32 {
 
 namespace {
 
+// A log that grows line by line repaints at most this often: under Wine a
+// repaint of the rich text view costs about 9 ms, several times the copy of
+// a file, so a repaint per line would make a run of small files slow. Ten
+// repaints a second still show every line as it comes.
+constexpr DWORD kLogRepaintMs = 100;
+constexpr UINT_PTR kLogRepaintTimer = 1;
+
+}  // namespace
+
+namespace {
+
 // The peer a window belongs to, for this process only.
 constexpr wchar_t kPeerProperty[] = L"Vocalith.Peer";
 
@@ -324,6 +335,13 @@ LRESULT WindowPeer::Handle(HWND window, UINT message, WPARAM wp, LPARAM lp) {
     switch (message) {
         case WM_NCDESTROY:
             return OnNcDestroy(window, message, wp, lp);
+
+        case WM_TIMER:
+            if (kind_ == os::PeerKind::RichEdit && wp == kLogRepaintTimer) {
+                ShowAddedLines();
+                return 0;
+            }
+            break;
 
         case WM_COMMAND: {
             // Notifications reach the control's parent, whichever that is:
@@ -957,9 +975,26 @@ void WindowPeer::RichAppendLine(const std::string& line) {
     // Each line ends in a line break, as lines added to a text list do.
     std::wstring text = Widen(line) + L"\r\n";
     CHARRANGE end{-1, -1};
+    Send(hwnd_, WM_SETREDRAW, FALSE);
     Send(hwnd_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
     Send(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    if (GetTickCount() - shownAt_ >= kLogRepaintMs) {
+        ShowAddedLines();
+    } else if (!linesWaiting_) {
+        linesWaiting_ = true;
+        SetTimer(hwnd_, kLogRepaintTimer, kLogRepaintMs, nullptr);
+    }
+}
+
+void WindowPeer::ShowAddedLines() {
+    if (linesWaiting_) {
+        KillTimer(hwnd_, kLogRepaintTimer);
+        linesWaiting_ = false;
+    }
+    Send(hwnd_, WM_SETREDRAW, TRUE);
     Send(hwnd_, EM_SCROLLCARET);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    shownAt_ = GetTickCount();
 }
 
 void WindowPeer::RichClear() {

@@ -93,6 +93,8 @@ class WindowPeer : public os::Peer {
     LRESULT ControlColor(HDC dc, LRESULT base) const;
     // The font's colour for all the text of a rich text view.
     void SetRichTextColor();
+    // Rich text view: shows the lines added since the last repaint.
+    void ShowAddedLines();
     LRESULT FlatButtonMouse(UINT message, LPARAM lp);
 
     Windowing& windowing_;
@@ -117,6 +119,10 @@ class WindowPeer : public os::Peer {
     bool tracking_ = false;  // flat button: the mouse button is down on it
     bool down_ = false;      // flat button: its Down state
     os::Cursor cursor_ = os::Cursor::Default;
+    // Rich text view: when it was last repainted, and whether lines added
+    // since wait for the repaint timer.
+    DWORD shownAt_ = 0;
+    bool linesWaiting_ = false;
     // Form only.
     HWND lastFocus_ = nullptr;
     HWND defaultButton_ = nullptr;
