@@ -975,7 +975,11 @@ void WindowPeer::RichAppendLine(const std::string& line) {
     // Each line ends in a line break, as lines added to a text list do.
     std::wstring text = Widen(line) + L"\r\n";
     CHARRANGE end{-1, -1};
-    Send(hwnd_, WM_SETREDRAW, FALSE);
+    // Switching redraw off costs a style change each time: do it once per batch.
+    if (!redrawOff_) {
+        Send(hwnd_, WM_SETREDRAW, FALSE);
+        redrawOff_ = true;
+    }
     Send(hwnd_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
     Send(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
     if (GetTickCount() - shownAt_ >= kLogRepaintMs) {
@@ -992,6 +996,7 @@ void WindowPeer::ShowAddedLines() {
         linesWaiting_ = false;
     }
     Send(hwnd_, WM_SETREDRAW, TRUE);
+    redrawOff_ = false;
     Send(hwnd_, EM_SCROLLCARET);
     InvalidateRect(hwnd_, nullptr, FALSE);
     shownAt_ = GetTickCount();

@@ -123,6 +123,7 @@ class WindowPeer : public os::Peer {
     // since wait for the repaint timer.
     DWORD shownAt_ = 0;
     bool linesWaiting_ = false;
+    bool redrawOff_ = false;  // WM_SETREDRAW FALSE is in force until the lines show
     // Form only.
     HWND lastFocus_ = nullptr;
     HWND defaultButton_ = nullptr;
