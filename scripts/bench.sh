@@ -101,13 +101,17 @@ remove_copies() {
 }
 floor_ms() { remove_copies; wine "$WINE_WINDOWS_BUILD/CopyFloor.exe" "$(winepath_of "$list")" | tr -d '\r' | ms_in; }
 
-# install_run FILE: one install, the robot pressing Continue (Alt+C) and
-# measuring the window until the completion box; the robot's lines go to FILE.
-# Fails when no completion box came within the limit.
+# install_run FILE [MEASURE]: one install, the robot pressing Continue (Alt+C)
+# and then, until the completion box, either timing the run from outside
+# without sending the program anything (measure-run, the default) or
+# measuring how long the window does not answer (measure-stall, which sends
+# it a message every millisecond and so adds work to the run); the robot's
+# lines go to FILE. Fails when no completion box came within the limit.
 install_run() {
+    local measure=${2:-measure-run}
     start_program "$DIST" Install.exe
-    robot window "${WINDOW[@]}" :: idle :: send-key Alt+C :: measure-stall "$RUN_LIMIT_MS" | tr -d '\r' >"$1"
-    if ! grep -q '(message box)' "$1"; then
+    robot window "${WINDOW[@]}" :: idle :: send-key Alt+C :: "$measure" "$RUN_LIMIT_MS" | tr -d '\r' >"$1"
+    if ! grep -q 'message box' "$1"; then
         robot window "${WINDOW[@]}" :: close >/dev/null 2>&1 || true
         wineserver -k 2>/dev/null || true; wineserver -w; wineserver -p
         return 1
@@ -134,7 +138,7 @@ if remove_copies && install_run "$run_out"; then
         floors+=("$(floor_ms)")
         remove_copies
         install_run "$run_out"
-        installs+=("$(sed -n 's/.* answers in \([0-9]*\) ms.*/\1/p' "$run_out")")
+        installs+=("$(sed -n 's/^message box after \([0-9]*\) ms.*/\1/p' "$run_out")")
     done
     im=$(printf '%s\n' "${installs[@]}" | median)
     fm=$(printf '%s\n' "${floors[@]}" | median)
@@ -151,10 +155,10 @@ fi
 demo=$(unix_path "$DIST\\Demo.zip")
 head -c $((256 << 20)) /dev/urandom >"$demo"
 stalls=()
-if remove_copies && install_run "$run_out"; then
+if remove_copies && install_run "$run_out" measure-stall; then
     for ((r = 0; r < rounds; r++)); do
         remove_copies
-        install_run "$run_out"
+        install_run "$run_out" measure-stall
         stalls+=("$(sed -n 's/^longest stall \([0-9]*\) ms.*/\1/p' "$run_out")")
     done
     echo "(c) longest stall during an install with a 256 MiB Demo.zip: median" \

@@ -13,10 +13,11 @@ namespace win32 {
 
 namespace {
 
-// A log that grows line by line repaints at most this often: under Wine a
-// repaint of the rich text view costs about 9 ms, several times the copy of
-// a file, so a repaint per line would make a run of small files slow. Ten
-// repaints a second still show every line as it comes.
+// A log that grows line by line takes its new lines at most this often:
+// under Wine each insertion into the rich text view costs about a
+// millisecond and each repaint about nine, several times the copy of a file,
+// so a run of small files would be slow with a repaint per line. Ten batches
+// a second still show every line as it comes.
 constexpr DWORD kLogRepaintMs = 100;
 constexpr UINT_PTR kLogRepaintTimer = 1;
 
@@ -973,15 +974,7 @@ void WindowPeer::RichAppendLine(const std::string& line) {
     if (hwnd_ == nullptr)
         return;
     // Each line ends in a line break, as lines added to a text list do.
-    std::wstring text = Widen(line) + L"\r\n";
-    CHARRANGE end{-1, -1};
-    // Switching redraw off costs a style change each time: do it once per batch.
-    if (!redrawOff_) {
-        Send(hwnd_, WM_SETREDRAW, FALSE);
-        redrawOff_ = true;
-    }
-    Send(hwnd_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
-    Send(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    pendingLines_ += Widen(line) + L"\r\n";
     if (GetTickCount() - shownAt_ >= kLogRepaintMs) {
         ShowAddedLines();
     } else if (!linesWaiting_) {
@@ -995,16 +988,24 @@ void WindowPeer::ShowAddedLines() {
         KillTimer(hwnd_, kLogRepaintTimer);
         linesWaiting_ = false;
     }
-    Send(hwnd_, WM_SETREDRAW, TRUE);
-    redrawOff_ = false;
-    Send(hwnd_, EM_SCROLLCARET);
-    InvalidateRect(hwnd_, nullptr, FALSE);
+    if (!pendingLines_.empty()) {
+        CHARRANGE end{-1, -1};
+        Send(hwnd_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
+        Send(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(pendingLines_.c_str()));
+        pendingLines_.clear();
+        Send(hwnd_, EM_SCROLLCARET);
+    }
     shownAt_ = GetTickCount();
 }
 
 void WindowPeer::RichClear() {
     if (hwnd_ == nullptr)
         return;
+    pendingLines_.clear();
+    if (linesWaiting_) {
+        KillTimer(hwnd_, kLogRepaintTimer);
+        linesWaiting_ = false;
+    }
     Send(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
 }
 

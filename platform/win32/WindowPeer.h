@@ -93,7 +93,7 @@ class WindowPeer : public os::Peer {
     LRESULT ControlColor(HDC dc, LRESULT base) const;
     // The font's colour for all the text of a rich text view.
     void SetRichTextColor();
-    // Rich text view: shows the lines added since the last repaint.
+    // Rich text view: puts the lines added since the last batch in, at once.
     void ShowAddedLines();
     LRESULT FlatButtonMouse(UINT message, LPARAM lp);
 
@@ -119,11 +119,11 @@ class WindowPeer : public os::Peer {
     bool tracking_ = false;  // flat button: the mouse button is down on it
     bool down_ = false;      // flat button: its Down state
     os::Cursor cursor_ = os::Cursor::Default;
-    // Rich text view: when it was last repainted, and whether lines added
-    // since wait for the repaint timer.
+    // Rich text view: the lines added since the last batch went in, when
+    // that was, and whether the batch timer runs.
+    std::wstring pendingLines_;
     DWORD shownAt_ = 0;
     bool linesWaiting_ = false;
-    bool redrawOff_ = false;  // WM_SETREDRAW FALSE is in force until the lines show
     // Form only.
     HWND lastFocus_ = nullptr;
     HWND defaultButton_ = nullptr;

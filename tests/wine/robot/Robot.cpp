@@ -405,6 +405,32 @@ std::wstring CachedTitle(HWND window) {
     return title;
 }
 
+// Waits up to budgetMs for the program to show a message box, looking at the
+// window list only: no message goes to the program, so the wait costs the
+// program nothing (as the time of a run that ends in a box). Prints how long
+// it took.
+void MeasureUntilBox(DWORD pid, DWORD budgetMs) {
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    double at = 0;
+    for (;;) {
+        QueryPerformanceCounter(&now);
+        at = static_cast<double>(now.QuadPart - start.QuadPart) * 1000.0 /
+             static_cast<double>(frequency.QuadPart);
+        if (ShowsMessageBox(pid)) {
+            char line[128];
+            std::snprintf(line, sizeof(line), "message box after %.0f ms", at);
+            Print(line);
+            return;
+        }
+        if (at >= budgetMs)
+            break;
+        Sleep(1);
+    }
+    Print("no message box within " + std::to_string(budgetMs) + " ms");
+}
+
 // Sends WM_NULL to the window again and again (1 ms apart) for budgetMs, or
 // until the window is gone or the program shows a message box. An answer
 // comes only when the program's thread takes its messages, so the time
@@ -1386,6 +1412,10 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
             RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
             Sleep(50);
         }
+    } else if (command == L"measure-run") {
+        // measure-run MS: see MeasureUntilBox.
+        need(1);
+        MeasureUntilBox(pid_, static_cast<DWORD>(std::wcstoul(args[0].c_str(), nullptr, 10)));
     } else if (command == L"measure-stall") {
         // measure-stall MS: see MeasureStall.
         need(1);
