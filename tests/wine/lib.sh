@@ -444,3 +444,34 @@ close_program() {
     robot window "${INSTALL_WINDOW[@]}" :: close :: wait-exit
     wait "$PROGRAM_PID" || fail "the program ended with exit code $?"
 }
+
+# ---- files held open by another program ------------------------------------------
+
+HOLDERS=()
+
+# hold_open 'C:\file' MS: a second process of the prefix (the robot) keeps the
+# file open with no sharing for MS milliseconds, as another program locking
+# it; returns once the file is held. release_holds ends all holders early.
+hold_open() {
+    local out
+    out=$(mktemp "$SCENARIO_DIR/hold.XXXXXX")
+    # exec: the pid is then the holder's own process, which release_holds ends.
+    (exec wine "$ROBOT" hold-open "$1" "$2") >"$out" 2>&1 &
+    HOLDERS+=($!)
+    local i
+    for i in $(seq 1 400); do
+        grep -q '^held' "$out" && return 0
+        kill -0 "${HOLDERS[-1]}" 2>/dev/null || fail "could not hold $1 open: $(cat "$out")"
+        sleep 0.05
+    done
+    fail "$1 was not held open within 20 s"
+}
+
+release_holds() {
+    local pid
+    for pid in "${HOLDERS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    HOLDERS=()
+}
