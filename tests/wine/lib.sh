@@ -339,3 +339,139 @@ items_expect() {
         fail "the list of $control differs"
     fi
 }
+
+# ---- the install run ------------------------------------------------------------
+
+INSTALL_WINDOW=(class=TVocalithInstallForm)
+# The log view that takes the options' place when "Continue" is pressed.
+RUN_LOG=VocalithInstallForm/RichEdit20W
+
+package_ext() { if [ "$1" = 3 ]; then echo dpl; else echo bpl; fi; }
+
+# group_files GROUP [VERSION]: the names of a file group of the setup program,
+# one a line, in the order it handles them (GROUP runtime, design, vcl, help
+# or extra).
+group_files() {
+    local v=${2:-} ext
+    ext=$(package_ext "$v")
+    case "$1" in
+        runtime) printf '%s\n' "OstrellVocalith${v}0.$ext" "OstrellVocalith${v}0.dcp" "OstrellVocalith${v}0.dcu" ;;
+        design) printf '%s\n' "OstrellVocalith${v}0Design.$ext" ;;
+        vcl) printf '%s\n' "vcl${v}0.$ext" "vcl${v}0.de" ;;
+        help) printf '%s\n' OstrellVocalithEng.hlp OstrellVocalithGer.hlp ;;
+        extra) printf '%s\n' "Vocalith - History.txt" Vocalith.int Demo.zip Demo.exe Install.exe \
+            ReadMeEng.txt ReadMeGer.txt ;;
+        *) fail "no file group $1" ;;
+    esac
+}
+
+# folder_files VERSION...: what the installation folder receives with these
+# Delphi versions found; windows_files VERSION...: the same for the Windows
+# directory; bin_files VERSION: for that version's Bin folder.
+folder_files() {
+    local v
+    for v in "$@"; do group_files runtime "$v"; group_files design "$v"; done
+    group_files help
+    group_files extra
+    for v in "$@"; do group_files vcl "$v"; done
+}
+windows_files() {
+    local v
+    for v in "$@"; do group_files runtime "$v"; done
+}
+bin_files() {
+    group_files runtime "$1"
+    group_files design "$1"
+    group_files help
+}
+
+# copied_lines DIR [FORMAT] and deleted_lines DIR [FORMAT]: the log line of
+# each name read from stdin, copied into or deleted from DIR. FORMAT takes the
+# name and DIR (copied) or the full path (deleted); English by default.
+copied_lines() {
+    local name
+    while IFS= read -r name; do printf "${2:-File '%s' copied to '%s'.}\n" "$name" "$1"; done
+}
+deleted_lines() {
+    local name
+    while IFS= read -r name; do printf "${2:-File '%s' deleted.}\n" "$1\\$name"; done
+}
+
+# files_expect_copied SOURCE-DIR TARGET-DIR: each name read from stdin is in
+# the target with the source's content.
+files_expect_copied() {
+    local name
+    while IFS= read -r name; do
+        file_expect "$2\\$name"
+        cmp -s "$(unix_path "$1\\$name")" "$(unix_path "$2\\$name")" ||
+            fail "$2\\$name is not a copy of $1\\$name"
+    done
+}
+
+# files_expect_gone DIR: no name read from stdin is in DIR.
+files_expect_gone() {
+    local name
+    while IFS= read -r name; do file_expect_missing "$1\\$name"; done
+}
+
+# continue_run BOX-TEXT [KEY]: "Continue" pressed with its accelerator (Alt+C
+# by default); the run ends with the information box BOX-TEXT, which is
+# answered. A run on a busy machine may take a while, hence the long timeout.
+continue_run() {
+    robot window "${INSTALL_WINDOW[@]}" exe=Install.exe :: idle :: send-key "${2:-Alt+C}"
+    robot --timeout 120 window "${INSTALL_WINDOW[@]}" :: box :: expect-text '#0xffff' "$1" :: press OK
+}
+
+# after_run_expect: the window after a run: enabled, "Continue" hidden for
+# good, "Close" enabled, the options replaced by the log.
+after_run_expect() {
+    robot window "${INSTALL_WINDOW[@]}" :: no-dialog :: expect-enabled . 1 \
+        :: expect-visible Button0 0 :: expect-enabled Button1 1 :: expect-visible PanelMain 0 \
+        :: expect-visible "$RUN_LOG" 1
+}
+
+# log_expect FILE: the run's log reads exactly as FILE, line by line.
+log_expect() {
+    local got=$SCENARIO_DIR/log.txt
+    robot window "${INSTALL_WINDOW[@]}" :: text "$RUN_LOG" | tr -d '\r' >"$got"
+    if ! diff -u "$1" "$got" >&2; then
+        fail "the log differs from the expected one (- expected, + got)"
+    fi
+}
+
+# close_program: the window closed, the program ended without an error.
+close_program() {
+    robot window "${INSTALL_WINDOW[@]}" :: close :: wait-exit
+    wait "$PROGRAM_PID" || fail "the program ended with exit code $?"
+}
+
+# ---- files held open by another program ------------------------------------------
+
+HOLDERS=()
+
+# hold_open 'C:\file' MS: a second process of the prefix (the robot) keeps the
+# file open with no sharing for MS milliseconds, as another program locking
+# it; returns once the file is held. release_holds ends all holders early.
+hold_open() {
+    local out
+    out=$(mktemp "$SCENARIO_DIR/hold.XXXXXX")
+    # exec: the pid is then the holder's own process, which release_holds ends.
+    (exec wine "$ROBOT" hold-open "$1" "$2") >"$out" 2>&1 &
+    HOLDERS+=($!)
+    local i
+    for i in $(seq 1 400); do
+        grep -q '^held' "$out" && return 0
+        kill -0 "${HOLDERS[-1]}" 2>/dev/null || fail "could not hold $1 open: $(cat "$out")"
+        sleep 0.05
+    done
+    fail "$1 was not held open within 20 s"
+}
+
+release_holds() {
+    local pid
+    for pid in "${HOLDERS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    HOLDERS=()
+}
