@@ -344,6 +344,20 @@ LRESULT WindowPeer::Handle(HWND window, UINT message, WPARAM wp, LPARAM lp) {
             }
             break;
 
+        case WM_GETTEXT:
+        case WM_GETTEXTLENGTH:
+        case EM_GETLINE:
+        case EM_GETLINECOUNT:
+        case EM_GETTEXTRANGE:
+        case EM_GETTEXTEX:
+        case EM_GETTEXTLENGTHEX:
+        case EM_STREAMOUT:
+            // Whoever reads the log (a screen reader, an automation tool)
+            // sees every line added, also those waiting for their batch.
+            if (kind_ == os::PeerKind::RichEdit && !pendingLines_.empty())
+                ShowAddedLines();
+            break;
+
         case WM_COMMAND: {
             // Notifications reach the control's parent, whichever that is:
             // every peer passes them on to the control's own host.
