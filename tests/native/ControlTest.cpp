@@ -332,10 +332,10 @@ TEST(ControlPeers, AHintIsShownByThePeerWhileTheControlShowsHints) {
     box->SetCaption("Box");
     box->SetHint("Tip");
     form->Show();
-    const os::PeerSpec& spec = app.machine.windowing_.specs.back();
-    EXPECT_EQ(spec.text, "Box");
-    EXPECT_EQ(spec.hint, "Tip");
-    EXPECT_FALSE(spec.showHint);
+    const os::PeerSpec& params = app.machine.windowing_.startedWith.back();
+    EXPECT_EQ(params.text, "Box");
+    EXPECT_EQ(params.hint, "Tip");
+    EXPECT_FALSE(params.showHint);
 
     auto hints = [&] {
         std::vector<std::string> calls;

@@ -108,8 +108,8 @@ class RecordingPeer : public os::Peer {
 class PeerWindowing : public sim::SimWindowing {
   public:
     std::vector<std::string> log;
-    std::vector<RecordingPeer*> peers;  // in creation order; owned by the controls
-    std::vector<os::PeerSpec> specs;    // what each peer started with, in creation order
+    std::vector<RecordingPeer*> peers;      // in creation order; owned by the controls
+    std::vector<os::PeerSpec> startedWith;  // what each peer started with, in creation order
 
     std::unique_ptr<os::Peer> CreatePeer(const os::PeerSpec& params, os::Peer* parent,
                                          os::PeerHost&) override {
@@ -117,7 +117,7 @@ class PeerWindowing : public sim::SimWindowing {
         log.push_back("Create " + name + (parent != nullptr ? " in parent" : ""));
         auto peer = std::make_unique<RecordingPeer>(log, name, nextHandle_++);
         peers.push_back(peer.get());
-        specs.push_back(params);
+        startedWith.push_back(params);
         return peer;
     }
 
