@@ -6,28 +6,16 @@
 #include <string>
 
 #include "dialogs/BrowseFolder.h"
-#include "platform/controls/Application.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/RichEdit.h"
-#include "platform/os/Backend.h"
-#include "platform/win32/Backend.h"
+#include "tests/wine/ProbeForm.h"
 
 namespace {
 
 // The folder selected when the dialog first opens: longer than the status
 // line's 35 characters.
 const char kStartFolder[] = "C:\\Probe\\Targets\\Level1\\Level2\\Level3\\Level4";
-
-template <class T>
-T* Place(TComponent* owner, TWinControl* parent, const std::string& name, int left, int top,
-         int width, int height) {
-    auto* control = new T(owner);
-    control->SetName(name);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
 
 void BuildForm(TForm* form) {
     form->SetName("BrowseProbe");
@@ -36,7 +24,7 @@ void BuildForm(TForm* form) {
     form->SetClientWidth(400);
     form->SetClientHeight(200);
 
-    auto* log = Place<TRichEdit>(form, form, "LogView", 8, 48, 384, 144);
+    auto* log = probe::Place<TRichEdit>(form, form, "LogView", 8, 48, 384, 144);
     log->SetReadOnly(true);
     log->SetScrollBars(ssVertical);
     auto write = [log](const std::string& line) { log->Lines()->Add(line); };
@@ -61,10 +49,10 @@ void BuildForm(TForm* form) {
         write(std::string("result ") + (confirmed ? "1" : "0") + " directory " +
               browse->Directory() + " name " + browse->DisplayName());
     };
-    auto* path = Place<TButton>(form, form, "BtnBrowse", 8, 8, 188, 28);
+    auto* path = probe::Place<TButton>(form, form, "BtnBrowse", 8, 8, 188, 28);
     path->SetCaption("&Browse");
     path->OnClick = [run](TObject*) { run(""); };
-    auto* fixed = Place<TButton>(form, form, "BtnBrowseFixed", 204, 8, 188, 28);
+    auto* fixed = probe::Place<TButton>(form, form, "BtnBrowseFixed", 204, 8, 188, 28);
     fixed->SetCaption("Browse with &status");
     fixed->OnClick = [run](TObject*) { run("Pick the install folder"); };
 }
@@ -72,17 +60,5 @@ void BuildForm(TForm* form) {
 }  // namespace
 
 int main() {
-    win32::Backend backend;
-    os::InstallBackend(&backend);
-    {
-        ScopedApplication app;
-        Application->SetTitle("Browse probe");
-        Application->Initialize();
-        TForm* form = nullptr;
-        Application->CreateForm(form);
-        BuildForm(form);
-        Application->Run();
-    }
-    os::InstallBackend(nullptr);
-    return 0;
+    return probe::Run("Browse probe", BuildForm);
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "controls/MRUComboBox.h"
-#include "platform/controls/Application.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
@@ -17,20 +16,9 @@
 #include "platform/controls/RadioButton.h"
 #include "platform/controls/RichEdit.h"
 #include "platform/controls/SpeedButton.h"
-#include "platform/os/Backend.h"
-#include "platform/win32/Backend.h"
+#include "tests/wine/ProbeForm.h"
 
 namespace {
-
-template <class T>
-T* Place(TComponent* owner, TWinControl* parent, const std::string& name, int left, int top,
-         int width, int height) {
-    auto* control = new T(owner);
-    control->SetName(name);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
 
 void BuildForm(TForm* form) {
     form->SetName("FormProbe");
@@ -40,17 +28,17 @@ void BuildForm(TForm* form) {
     form->SetClientWidth(400);
     form->SetClientHeight(300);
 
-    auto* log = Place<TRichEdit>(form, form, "LogView", 8, 150, 384, 100);
+    auto* log = probe::Place<TRichEdit>(form, form, "LogView", 8, 150, 384, 100);
     log->SetReadOnly(true);
     log->SetScrollBars(ssVertical);
     auto write = [log](const std::string& line) { log->Lines()->Add(line); };
 
-    auto* group = Place<TGroupBox>(form, form, "GroupMode", 8, 8, 185, 73);
+    auto* group = probe::Place<TGroupBox>(form, form, "GroupMode", 8, 8, 185, 73);
     group->SetCaption("Mode");
-    auto* install = Place<TRadioButton>(form, group, "BtnInstall", 16, 24, 150, 17);
+    auto* install = probe::Place<TRadioButton>(form, group, "BtnInstall", 16, 24, 150, 17);
     install->SetCaption("Install");
     install->SetChecked(true);
-    auto* uninstall = Place<TRadioButton>(form, group, "BtnUninstall", 16, 48, 150, 17);
+    auto* uninstall = probe::Place<TRadioButton>(form, group, "BtnUninstall", 16, 48, 150, 17);
     uninstall->SetCaption("Uninstall");
     auto modeClick = [install, write](TObject*) {
         write(std::string("mode ") + (install->Checked() ? "install" : "uninstall"));
@@ -58,15 +46,15 @@ void BuildForm(TForm* form) {
     install->OnClick = modeClick;
     uninstall->OnClick = modeClick;
 
-    auto* allow = Place<TCheckBox>(form, form, "CheckAllowClose", 8, 90, 150, 17);
+    auto* allow = probe::Place<TCheckBox>(form, form, "CheckAllowClose", 8, 90, 150, 17);
     allow->SetCaption("Allow closing");
     allow->OnClick = [allow, write](TObject*) {
         write(std::string("allow closing ") + (allow->Checked() ? "1" : "0"));
     };
 
-    auto* label = Place<TLabel>(form, form, "LabelLang", 208, 8, 60, 13);
+    auto* label = probe::Place<TLabel>(form, form, "LabelLang", 208, 8, 60, 13);
     label->SetCaption("Language:");
-    auto* language = Place<TComboBox>(form, form, "LangComboBox", 208, 24, 184, 21);
+    auto* language = probe::Place<TComboBox>(form, form, "LangComboBox", 208, 24, 184, 21);
     language->SetStyle(csDropDownList);
     language->Items()->Add("English");
     language->Items()->Add("Deutsch");
@@ -77,7 +65,7 @@ void BuildForm(TForm* form) {
         write("language " + language->Text());
     };
 
-    auto* folder = Place<TComboBox>(form, form, "FolderBox", 208, 56, 184, 21);
+    auto* folder = probe::Place<TComboBox>(form, form, "FolderBox", 208, 56, 184, 21);
     folder->Items()->Add("C:\\Programme\\Ostrell Vocalith");
     folder->Items()->Add("C:\\Ostrell Vocalith");
     folder->SetItemIndex(0);
@@ -85,8 +73,8 @@ void BuildForm(TForm* form) {
 
     // Two speed buttons of one group: they never take the focus, and the
     // one clicked stays down.
-    auto* left = Place<TSpeedButton>(form, form, "BtnLeft", 208, 88, 40, 24);
-    auto* right = Place<TSpeedButton>(form, form, "BtnRight", 252, 88, 40, 24);
+    auto* left = probe::Place<TSpeedButton>(form, form, "BtnLeft", 208, 88, 40, 24);
+    auto* right = probe::Place<TSpeedButton>(form, form, "BtnRight", 252, 88, 40, 24);
     for (TSpeedButton* speed : {left, right}) {
         speed->SetCaption(speed == left ? "L" : "R");
         speed->SetGroupIndex(1);
@@ -98,16 +86,16 @@ void BuildForm(TForm* form) {
 
     // A history combo box: Enter and Escape in its field belong to it, not to
     // the default and cancel buttons.
-    auto* select = Place<TMRUComboBox>(form, form, "FolderSelect", 8, 118, 384, 24);
+    auto* select = probe::Place<TMRUComboBox>(form, form, "FolderSelect", 8, 118, 384, 24);
     select->SetHistory("C:\\One;C:\\Two;");
     select->OnChange = [select, write](TObject*) {
         write("history value " + select->TextField()->Text());
     };
 
-    auto* buttons = Place<TPanel>(form, form, "ButtonPanel", 0, 260, 400, 40);
+    auto* buttons = probe::Place<TPanel>(form, form, "ButtonPanel", 0, 260, 400, 40);
     buttons->SetCaption("");
     buttons->SetBevelOuter(bvNone);
-    auto* go = Place<TButton>(form, buttons, "BtnContinue", 128, 6, 128, 28);
+    auto* go = probe::Place<TButton>(form, buttons, "BtnContinue", 128, 6, 128, 28);
     go->SetCaption("&Continue");
     go->SetDefault(true);
     go->OnClick = [write](TObject*) {
@@ -115,11 +103,11 @@ void BuildForm(TForm* form) {
                                                  os::MB_OK | os::MB_ICONINFORMATION);
         write("completed, answer " + std::to_string(answer));
     };
-    auto* close = Place<TButton>(form, buttons, "BtnClose", 264, 6, 128, 28);
+    auto* close = probe::Place<TButton>(form, buttons, "BtnClose", 264, 6, 128, 28);
     close->SetCaption("Close");
     close->SetCancel(true);
     close->OnClick = [form](TObject*) { form->Close(); };
-    auto* fail = Place<TButton>(form, buttons, "BtnFail", 8, 6, 112, 28);
+    auto* fail = probe::Place<TButton>(form, buttons, "BtnFail", 8, 6, 112, 28);
     fail->SetCaption("&Fail");
     fail->OnClick = [](TObject*) { throw Exception("Handler failed"); };
 
@@ -132,17 +120,5 @@ void BuildForm(TForm* form) {
 }  // namespace
 
 int main() {
-    win32::Backend backend;
-    os::InstallBackend(&backend);
-    {
-        ScopedApplication app;
-        Application->SetTitle("Form probe");
-        Application->Initialize();
-        TForm* form = nullptr;
-        Application->CreateForm(form);
-        BuildForm(form);
-        Application->Run();
-    }
-    os::InstallBackend(nullptr);
-    return 0;
+    return probe::Run("Form probe", BuildForm);
 }

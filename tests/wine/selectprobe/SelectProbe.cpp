@@ -6,11 +6,9 @@
 #include <string>
 
 #include "controls/FileSelect.h"
-#include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/RichEdit.h"
-#include "platform/os/Backend.h"
-#include "platform/win32/Backend.h"
+#include "tests/wine/ProbeForm.h"
 
 namespace {
 
@@ -61,17 +59,5 @@ void BuildForm(TForm* form) {
 }  // namespace
 
 int main() {
-    win32::Backend backend;
-    os::InstallBackend(&backend);
-    {
-        ScopedApplication app;
-        Application->SetTitle("Select probe");
-        Application->Initialize();
-        TForm* form = nullptr;
-        Application->CreateForm(form);
-        BuildForm(form);
-        Application->Run();
-    }
-    os::InstallBackend(nullptr);
-    return 0;
+    return probe::Run("Select probe", BuildForm);
 }
