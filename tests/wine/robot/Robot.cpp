@@ -1013,11 +1013,30 @@ void Robot::MouseClick(HWND control) {
     int y = (r.top + r.bottom) / 2;
     if (!SetCursorPos(x, y))
         throw Failure("cannot move the cursor");
-    std::vector<INPUT> inputs(2);
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    // Every event carries the position too: measured under Wine 8 on a
+    // loaded machine, a press sent after the cursor was only warped could
+    // land where the cursor was before.
+    int width = GetSystemMetrics(SM_CXSCREEN);
+    int height = GetSystemMetrics(SM_CYSCREEN);
+    std::vector<INPUT> inputs(3);
+    const DWORD flags[] = {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        inputs[i].type = INPUT_MOUSE;
+        inputs[i].mi.dx = (x * 65536 + width / 2) / width;
+        inputs[i].mi.dy = (y * 65536 + height / 2) / height;
+        inputs[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags[i];
+    }
     Send(inputs);
+}
+
+// Whether the focus of the control's thread is on the control or inside it;
+// focused tells where it is.
+bool HoldsFocus(HWND control, HWND& focused) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(control, nullptr), &info);
+    focused = info.hwndFocus;
+    return focused == control || (focused != nullptr && IsChild(control, focused));
 }
 
 struct ToolTipSearch {
@@ -1238,18 +1257,11 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
         need(1);
         HWND control = WaitControl(args[0]);
         HWND got = nullptr;
-        WaitFor(
-            [&] {
-                GUITHREADINFO info{};
-                info.cbSize = sizeof(info);
-                GetGUIThreadInfo(GetWindowThreadProcessId(control, nullptr), &info);
-                got = info.hwndFocus;
-                return got == control || (got != nullptr && IsChild(control, got));
-            },
-            [&] {
-                return Utf8(args[0]) + ": expected the focus, it is on " +
-                       (got != nullptr ? Describe(got) : std::string("nothing"));
-            });
+        WaitFor([&] { return HoldsFocus(control, got); },
+                [&] {
+                    return Utf8(args[0]) + ": expected the focus, it is on " +
+                           (got != nullptr ? Describe(got) : std::string("nothing"));
+                });
     } else if (command == L"click" || command == L"post-click") {
         // click: BM_CLICK sent, returns when the program has handled it;
         // post-click: for a click that opens a modal window.
@@ -1319,6 +1331,29 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
         HWND control = WaitControl(args[0]);
         RequireUsable(control, args[0]);
         MouseClick(control);
+    } else if (command == L"click-focus") {
+        // click-focus CONTROL: a real click into the control, until the focus
+        // is in it. A click that a loaded machine lost is made again after a
+        // second; a click that lands and sends the focus elsewhere fails.
+        need(1);
+        HWND control = WaitControl(args[0]);
+        RequireUsable(control, args[0]);
+        HWND got = nullptr;
+        DWORD clicked = 0;
+        WaitFor(
+            [&] {
+                if (HoldsFocus(control, got))
+                    return true;
+                if (clicked == 0 || GetTickCount() - clicked >= 1000) {
+                    MouseClick(control);
+                    clicked = GetTickCount();
+                }
+                return false;
+            },
+            [&] {
+                return Utf8(args[0]) + ": clicked, but the focus is on " +
+                       (got != nullptr ? Describe(got) : std::string("nothing"));
+            });
     } else if (command == L"expect-tooltip") {
         // expect-tooltip CONTROL TEXT: the real cursor rests on the control
         // until the program's tool tip shows TEXT.

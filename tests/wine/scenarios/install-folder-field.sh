@@ -20,7 +20,7 @@ field_expect() {
 # full (idle) before the keys come, so that the edit line is no longer
 # following the mouse when the selection is made.
 enter_text() {
-    robot window "${WINDOW[@]}" :: mouse-click "$FIELD" :: expect-focus "$FIELD" :: idle \
+    robot window "${WINDOW[@]}" :: click-focus "$FIELD" :: idle \
         :: send-key End :: send-key Shift+Home :: send-text "$1" :: send-key "$2"
 }
 
@@ -71,7 +71,7 @@ scenario() {
         "$P\\Ostrell Vocalith" 'C:\Ostrell Vocalith' "$P\\Vocalith"
 
     note "an empty text is refused: leaving the field shows the accepted text again"
-    robot window "${WINDOW[@]}" :: mouse-click "$FIELD" :: expect-focus "$FIELD" :: idle \
+    robot window "${WINDOW[@]}" :: click-focus "$FIELD" :: idle \
         :: send-key End :: send-key Shift+Home :: send-key Delete \
         :: expect-text "$FIELD" '' :: send-key Tab :: expect-text "$FIELD" 'F:\Two'
 

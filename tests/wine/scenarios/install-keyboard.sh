@@ -49,7 +49,7 @@ scenario() {
 
     # The arrow keys move within the mode group and check what they reach.
     robot --timeout 5 window class=TVocalithInstallForm \
-        :: mouse-click BtnInstall :: expect-focus BtnInstall \
+        :: click-focus BtnInstall \
         :: send-key Down :: expect-focus BtnUninstall :: expect-check BtnUninstall 1 \
         :: expect-check BtnInstall 0 :: expect-enabled GroupReg 0 \
         :: send-key Up :: expect-focus BtnInstall :: expect-check BtnInstall 1 \

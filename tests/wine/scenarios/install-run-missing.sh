@@ -22,7 +22,7 @@ scenario() {
     start_program "$dist" Install.exe
     # The folder typed in, as a user does, and left unconfirmed: the run takes it.
     robot window "${INSTALL_WINDOW[@]}" exe=Install.exe :: expect-check BtnD4 1 :: idle \
-        :: mouse-click FolderSelect/ComboBox :: expect-focus FolderSelect/ComboBox :: idle \
+        :: click-focus FolderSelect/ComboBox :: idle \
         :: send-key End :: send-key Shift+Home :: send-text "$folder" \
         :: expect-text FolderSelect/ComboBox "$folder"
     continue_run 'Installation completed.'

@@ -8,7 +8,7 @@ scenario() {
     make_distribution 'C:\Probe' FormProbe.exe
     start_program 'C:\Probe' FormProbe.exe
     robot window class=TForm title="Form probe" exe=FormProbe.exe \
-        :: mouse-click FolderBox :: expect-focus FolderBox :: send-key Ctrl+A \
+        :: click-focus FolderBox :: send-key Ctrl+A \
         :: send-text 'C:\Wö' :: expect-text FolderBox 'C:\Wö' \
         :: expect-contains LogView 'folder C:\W' \
         :: send-key Alt+C :: box title=Setup :: expect-text '#0xffff' "Installation completed." \
