@@ -426,7 +426,9 @@ void MeasureUntilBox(DWORD pid, DWORD budgetMs) {
         }
         if (at >= budgetMs)
             break;
-        Sleep(1);
+        // Every look goes through the shared wineserver, which the program
+        // needs too: looking every 5 ms keeps the watch from slowing the run.
+        Sleep(5);
     }
     Print("no message box within " + std::to_string(budgetMs) + " ms");
 }
