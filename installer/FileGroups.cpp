@@ -89,3 +89,14 @@ InstallTarget BinTarget(DelphiVersion version) {
     }
     CaseError("BinTarget");
 }
+
+std::string DelphiKey(DelphiVersion version) {
+    static const char* const kNumbers[kDelphiVersionCount] = {"3.0", "4.0", "5.0"};
+    return std::string("Software\\Borland\\Delphi\\") + kNumbers[version];
+}
+
+const std::string& DesignPackage(DelphiVersion version) {
+    static const FileGroup* const kGroups[kDelphiVersionCount] = {
+        &filegroups::DesignFiles30, &filegroups::DesignFiles40, &filegroups::DesignFiles50};
+    return kGroups[version]->files.front();
+}

@@ -44,3 +44,8 @@ struct TargetGroup {
 std::vector<TargetGroup> GroupsFor(InstallTarget target, const VersionFlags& found);
 // The Bin folder target of a version.
 InstallTarget BinTarget(DelphiVersion version);
+// A version's key below a registry root ("Software\Borland\Delphi\5.0"): the
+// machine's names its Bin folder, the user's holds its lists of packages.
+std::string DelphiKey(DelphiVersion version);
+// A version's design-time package, the file whose presence offers the version.
+const std::string& DesignPackage(DelphiVersion version);

@@ -18,20 +18,6 @@ bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-// The per-user list of packages of a Delphi version, such as "Known Packages".
-std::string PackageListKey(DelphiVersion version, const char* list) {
-    static const char* const kVersionKeys[kDelphiVersionCount] = {"Software\\Borland\\Delphi\\3.0",
-                                                                  "Software\\Borland\\Delphi\\4.0",
-                                                                  "Software\\Borland\\Delphi\\5.0"};
-    return std::string(kVersionKeys[version]) + "\\" + list;
-}
-
-const FileGroup& DesignGroup(DelphiVersion version) {
-    static const FileGroup* const kGroups[kDelphiVersionCount] = {
-        &filegroups::DesignFiles30, &filegroups::DesignFiles40, &filegroups::DesignFiles50};
-    return *kGroups[version];
-}
-
 }  // namespace
 
 bool IsProgramFolder(const std::string& dir) {
@@ -139,8 +125,7 @@ void TInstallRun::RegisterPackages(const RunChoices& choices, bool allFound, con
         const auto version = static_cast<DelphiVersion>(v);
         if (!choices.found[v] || !(allFound || choices.registerChosen[v]))
             continue;
-        const std::string path =
-            ExpandFileNameByDir(DesignGroup(version).files.front(), choices.binDirs[v]);
-        RegisterPackage(*this, registry_, PackageListKey(version, list), path);
+        const std::string path = ExpandFileNameByDir(DesignPackage(version), choices.binDirs[v]);
+        RegisterPackage(*this, registry_, DelphiKey(version) + "\\" + list, path);
     }
 }

@@ -32,14 +32,11 @@ constexpr int kFolderCaptionLength = 35;
 }  // namespace
 
 const TVocalithInstallForm::DetectionRow TVocalithInstallForm::kDelphiVersions[3] = {
-    {"OstrellVocalith30Design.dpl", "Software\\Borland\\Delphi\\3.0", "Delphi 3",
-     &TVocalithInstallForm::BtnD3Dir, &TVocalithInstallForm::BtnD3,
+    {dv3, "Delphi 3", &TVocalithInstallForm::BtnD3Dir, &TVocalithInstallForm::BtnD3,
      &TVocalithInstallForm::d3Found_},
-    {"OstrellVocalith40Design.bpl", "Software\\Borland\\Delphi\\4.0", "Delphi 4",
-     &TVocalithInstallForm::BtnD4Dir, &TVocalithInstallForm::BtnD4,
+    {dv4, "Delphi 4", &TVocalithInstallForm::BtnD4Dir, &TVocalithInstallForm::BtnD4,
      &TVocalithInstallForm::d4Found_},
-    {"OstrellVocalith50Design.bpl", "Software\\Borland\\Delphi\\5.0", "App",
-     &TVocalithInstallForm::BtnD5Dir, &TVocalithInstallForm::BtnD5,
+    {dv5, "App", &TVocalithInstallForm::BtnD5Dir, &TVocalithInstallForm::BtnD5,
      &TVocalithInstallForm::d5Found_},
 };
 
@@ -97,7 +94,7 @@ void TVocalithInstallForm::FormCreate(TObject*) {
 
 void TVocalithInstallForm::Detect() {
     for (const DetectionRow& v : kDelphiVersions) {
-        this->*v.found = FileExist(ExpandApplicationDir(v.package));
+        this->*v.found = FileExist(ExpandApplicationDir(DesignPackage(v.version)));
     }
     if (!d3Found_ && !d4Found_ && !d5Found_) {
         Msg(Vocalith->GetString(msgkey::NoFiles), "", mkError, 0, 0);
@@ -111,7 +108,7 @@ void TVocalithInstallForm::Detect() {
             continue;
         TCheckBox& folderBox = *(this->*v.folderBox);
         TCheckBox& registerBox = *(this->*v.registerBox);
-        ReadDelphiFolder(folderBox, v.key, v.valueName);
+        ReadDelphiFolder(folderBox, DelphiKey(v.version), v.valueName);
         registerBox.SetChecked(folderBox.Enabled());
         registerBox.SetEnabled(folderBox.Enabled());
     }

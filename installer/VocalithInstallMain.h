@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "installer/FileGroups.h"
 #include "runtime/SuperForm.h"
 
 class TButtonPanel;
@@ -71,9 +72,8 @@ class TVocalithInstallForm : public TSuperForm {
     // One Delphi version: its design-time package, its installation key and
     // the two boxes it fills.
     struct DetectionRow {
-        const char* package;
-        const char* key;
-        const char* valueName;
+        DelphiVersion version;
+        const char* valueName;  // of the machine's key, naming the IDE's program file
         TCheckBox* TVocalithInstallForm::*folderBox;
         TCheckBox* TVocalithInstallForm::*registerBox;
         bool TVocalithInstallForm::*found;
