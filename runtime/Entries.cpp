@@ -13,10 +13,6 @@ constexpr std::uint32_t Bit(TSubType t) {
     return 1u << t;
 }
 
-std::string JoinPath(const std::string& prefix, const std::string& name) {
-    return prefix.empty() ? name : prefix + "." + name;
-}
-
 }  // namespace
 
 const TEnumInfo& SubTypeEnumInfo() {
@@ -163,61 +159,51 @@ const TClassType& TPropertyEntry::StaticClass() {
     return type;
 }
 
-TPropertyEntry::TPropertyEntry(TComponentEntry& entry, std::vector<Step> steps,
-                               std::string property, std::string path, std::string typDef,
-                               int level)
+TPropertyEntry::TPropertyEntry(TComponentEntry& entry, TPropertyPath path, bool wholeList,
+                               std::string typDef, int level)
     : entry_(&entry),
-      steps_(std::move(steps)),
-      property_(std::move(property)),
       path_(std::move(path)),
+      pathText_(path_.ToString()),
+      wholeList_(wholeList),
       typDef_(std::move(typDef)),
       level_(level) {}
 
-TObject& TPropertyEntry::Resolve() const {
-    TObject* object = entry_->GetRef();
-    if (object == nullptr)
-        throw EPropertyError(path_ + ": the entry has no component");
-    for (const Step& step : steps_) {
-        if (!step.property.empty()) {
-            const TPropInfo* info = object->ClassType().FindProperty(step.property);
-            if (info == nullptr || !info->getObj) {
-                throw EPropertyError(path_ + ": " + object->ClassName() + " has no sub-object " +
-                                     step.property);
-            }
-            object = info->getObj(*object);
-        } else {
-            auto* collection = dynamic_cast<TCollection*>(object);
-            if (collection == nullptr || step.item >= collection->Count()) {
-                throw EPropertyError(path_ + ": item " + IntToStr(step.item) + " does not exist");
-            }
-            object = collection->Items(step.item);
+// The object is found anew on every access; an error names the path.
+template <typename Action>
+auto TPropertyEntry::OnTarget(Action action) const {
+    TComponent* component = entry_->GetRef();
+    if (component == nullptr)
+        throw EPropertyError(pathText_ + ": the entry has no component");
+    try {
+        if (wholeList_) {
+            auto* list = dynamic_cast<TStrings*>(
+                &WalkPropertyPath(*component, path_, path_.Segments().size()));
+            if (list == nullptr)
+                throw EPropertyError("Property " + path_.Segments().back().name +
+                                     " is not a string list");
+            return action(list, static_cast<const TPathTarget*>(nullptr));
         }
-        if (object == nullptr)
-            throw EPropertyError(path_ + ": a sub-object is not assigned");
+        TPathTarget target = ResolvePropertyPath(*component, path_);
+        return action(static_cast<TStrings*>(nullptr), &target);
+    } catch (const EPropertyError& e) {
+        throw EPropertyError(pathText_ + ": " + e.Message());
     }
-    return *object;
 }
 
 Variant TPropertyEntry::GetValue() const {
-    TObject& object = Resolve();
-    if (property_.empty())
-        return Variant(dynamic_cast<TStrings&>(object).CommaText());
-    const TPropInfo* info = object.ClassType().FindProperty(property_);
-    if (info == nullptr)
-        throw EPropertyError(path_ + ": no such property");
-    return info->GetValue(object);
+    return OnTarget([](TStrings* list, const TPathTarget* target) {
+        return list != nullptr ? Variant(list->CommaText())
+                               : target->info->GetValue(*target->object);
+    });
 }
 
 void TPropertyEntry::SetValue(const Variant& value) {
-    TObject& object = Resolve();
-    if (property_.empty()) {
-        dynamic_cast<TStrings&>(object).SetCommaText(value.ToString());
-        return;
-    }
-    const TPropInfo* info = object.ClassType().FindProperty(property_);
-    if (info == nullptr)
-        throw EPropertyError(path_ + ": no such property");
-    info->SetValue(object, value);
+    OnTarget([&value](TStrings* list, const TPathTarget* target) {
+        if (list != nullptr)
+            list->SetCommaText(value.ToString());
+        else
+            target->info->SetValue(*target->object, value);
+    });
 }
 
 // ---- TComponentEntry ----------------------------------------------------------------
@@ -271,9 +257,8 @@ void TComponentEntry::AddEntry(std::unique_ptr<TPropertyEntry> entry) {
     properties_.push_back(std::move(entry));
 }
 
-void TComponentEntry::AddProperty(TObject& object, const TPropItem& item,
-                                  const std::vector<TPropertyEntry::Step>& steps,
-                                  const std::string& prefix, int level) {
+void TComponentEntry::AddProperty(TObject& object, const TPropItem& item, const TPropertyPath& at,
+                                  int level) {
     const TPropInfo* info = object.ClassType().FindProperty(item.Name());
     if (info == nullptr) {
         throw EPropertyError(object.ClassName() + " has no property '" + item.Name() + "'");
@@ -287,70 +272,57 @@ void TComponentEntry::AddProperty(TObject& object, const TPropItem& item,
                              TypeKindEnumInfo().NameOf(static_cast<int>(info->kind)) + ", not " +
                              TypeKindEnumInfo().NameOf(static_cast<int>(item.Kind())));
     }
-    AddEntry(std::unique_ptr<TPropertyEntry>(new TPropertyEntry(
-        *this, steps, info->name, JoinPath(prefix, info->name), TypeDescription(*info), level)));
+    AddEntry(std::unique_ptr<TPropertyEntry>(
+        new TPropertyEntry(*this, at.Child(info->name), false, TypeDescription(*info), level)));
 }
 
-void TComponentEntry::Build(TObject& object, const TCustomEntry& entry,
-                            const std::vector<TPropertyEntry::Step>& steps,
-                            const std::string& prefix, const std::string& stringsType) {
+void TComponentEntry::Build(TObject& object, const TCustomEntry& entry, const TPropertyPath& at,
+                            const std::string& stringsType) {
     if (entry.Level() > kMaxEntryLevel)
         throw EPropertyError("Entries are nested too deeply");
     const TSubTypes sub = entry.SubType();
     const bool perItem = (sub & Bit(stCollectionItems)) != 0;
+    auto where = [&] { return at.Empty() ? object.ClassName() : at.ToString(); };
 
     // A sub-entry below the object (or below an item of it).
-    auto buildSub = [&](TObject& parent, const TSubEntry& child,
-                        const std::vector<TPropertyEntry::Step>& at, const std::string& path) {
+    auto buildSub = [&](TObject& parent, const TSubEntry& child, const TPropertyPath& parentAt) {
         const TPropInfo* info = parent.ClassType().FindProperty(child.Name());
         if (info == nullptr || info->kind != TTypeKind::tkClass || !info->getObj) {
             throw EPropertyError(parent.ClassName() + " has no sub-object '" + child.Name() + "'");
         }
         TObject* childObject = info->getObj(parent);
-        std::string childPath = JoinPath(path, info->name);
+        TPropertyPath childAt = parentAt.Child(info->name);
         if (childObject == nullptr)
-            throw EPropertyError(childPath + " is not assigned");
-        std::vector<TPropertyEntry::Step> childSteps = at;
-        childSteps.push_back({info->name, -1});
-        Build(*childObject, child, childSteps, childPath, info->typeName);
+            throw EPropertyError(childAt.ToString() + " is not assigned");
+        Build(*childObject, child, childAt, info->typeName);
     };
 
     if ((sub & Bit(stPubPropObject)) != 0) {
-        for (int i = 0; i < entry.Props()->Count(); ++i) {
-            AddProperty(object, *entry.Props()->GetItem(i), steps, prefix, entry.Level());
-        }
+        for (int i = 0; i < entry.Props()->Count(); ++i)
+            AddProperty(object, *entry.Props()->GetItem(i), at, entry.Level());
     }
     if (perItem) {
         auto* collection = dynamic_cast<TCollection*>(&object);
-        if (collection == nullptr) {
-            throw EPropertyError((prefix.empty() ? object.ClassName() : prefix) +
-                                 " is not a collection");
-        }
+        if (collection == nullptr || at.Empty())
+            throw EPropertyError(where() + " is not a collection");
         for (int k = 0; k < collection->Count(); ++k) {
-            std::vector<TPropertyEntry::Step> itemSteps = steps;
-            itemSteps.push_back({"", k});
-            std::string itemPath = prefix + "[" + IntToStr(k) + "]";
+            TPropertyPath itemAt = at.Item(k);
             TCollectionItem& item = *collection->Items(k);
-            for (int i = 0; i < entry.Props()->Count(); ++i) {
-                AddProperty(item, *entry.Props()->GetItem(i), itemSteps, itemPath, entry.Level());
-            }
-            for (int i = 0; i < entry.Items()->Count(); ++i) {
-                buildSub(item, *entry.Items()->GetItem(i), itemSteps, itemPath);
-            }
+            for (int i = 0; i < entry.Props()->Count(); ++i)
+                AddProperty(item, *entry.Props()->GetItem(i), itemAt, entry.Level());
+            for (int i = 0; i < entry.Items()->Count(); ++i)
+                buildSub(item, *entry.Items()->GetItem(i), itemAt);
         }
     }
     if ((sub & Bit(stStrings)) != 0) {
-        if (prefix.empty() || dynamic_cast<TStrings*>(&object) == nullptr) {
-            throw EPropertyError((prefix.empty() ? object.ClassName() : prefix) +
-                                 " is not a string list");
-        }
+        if (at.Empty() || dynamic_cast<TStrings*>(&object) == nullptr)
+            throw EPropertyError(where() + " is not a string list");
         AddEntry(std::unique_ptr<TPropertyEntry>(
-            new TPropertyEntry(*this, steps, "", prefix, stringsType, entry.Level())));
+            new TPropertyEntry(*this, at, true, stringsType, entry.Level())));
     }
     if (!perItem) {
-        for (int i = 0; i < entry.Items()->Count(); ++i) {
-            buildSub(object, *entry.Items()->GetItem(i), steps, prefix);
-        }
+        for (int i = 0; i < entry.Items()->Count(); ++i)
+            buildSub(object, *entry.Items()->GetItem(i), at);
     }
 }
 
@@ -364,7 +336,7 @@ void TComponentEntry::Prepare() {
         if (ref_ == nullptr) {
             throw EPropertyError("Entry " + IntToStr(Index()) + " has no component");
         }
-        Build(*ref_, *this, {}, "", "");
+        Build(*ref_, *this, TPropertyPath(), "");
     } catch (const Exception& e) {
         for (auto& p : properties_)
             retired_.push_back(std::move(p));

@@ -25,8 +25,8 @@
 //                      in comma text form.
 // A new entry holds [stPubPropObject], a plain component.
 //
-// Property paths, unique within a component entry and the same in every run
-// for the same entries and collection sizes:
+// Property paths (platform/core/PropertyPath.h), unique within a component
+// entry and the same in every run for the same entries and collection sizes:
 //   "History"               a property of the component itself;
 //   "Font.Height"           a property of a sub-object (a sub-entry "Font");
 //   "Font.Sub.Prop"         deeper sub-objects, joined by ".";
@@ -54,6 +54,7 @@
 #include <vector>
 
 #include "platform/core/Collection.h"
+#include "platform/core/PropertyPath.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Variant.h"
 
@@ -159,7 +160,7 @@ class TSubEntries : public TOwnedCollection {
 class TPropertyEntry : public TObject {
     PF_CLASS(TPropertyEntry)
   public:
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return pathText_; }
     TComponentEntry& Entry() const { return *entry_; }
     // The value: as TPropInfo::GetValue gives it, or the comma text of a
     // string list. EPropertyError when the object cannot be reached.
@@ -174,18 +175,17 @@ class TPropertyEntry : public TObject {
   private:
     friend class TComponentEntry;
     friend class TMainEntry;
-    struct Step {
-        std::string property;  // a class property of the current object, or
-        int item = -1;         // (property empty) an item of the current collection
-    };
-    TPropertyEntry(TComponentEntry& entry, std::vector<Step> steps, std::string property,
-                   std::string path, std::string typDef, int level);
-    TObject& Resolve() const;
+    // path: of the property, or (wholeList) of the string list.
+    TPropertyEntry(TComponentEntry& entry, TPropertyPath path, bool wholeList, std::string typDef,
+                   int level);
+    // Calls action(list, nullptr) for a whole list, else action(nullptr, &target).
+    template <typename Action>
+    auto OnTarget(Action action) const;
 
     TComponentEntry* entry_;
-    std::vector<Step> steps_;
-    std::string property_;  // empty: the object is a string list
-    std::string path_;
+    TPropertyPath path_;
+    std::string pathText_;
+    bool wholeList_;
     std::string typDef_;
     int level_;  // of the entry that listed it
 };
@@ -208,12 +208,10 @@ class TComponentEntry : public TCustomEntry {
     friend class TMainEntry;
     // Resolves the entry into property entries, or remembers why it cannot.
     void Prepare();
-    void Build(TObject& object, const TCustomEntry& entry,
-               const std::vector<TPropertyEntry::Step>& steps, const std::string& prefix,
+    // at: the path of object from the component (empty for the component).
+    void Build(TObject& object, const TCustomEntry& entry, const TPropertyPath& at,
                const std::string& stringsType);
-    void AddProperty(TObject& object, const TPropItem& item,
-                     const std::vector<TPropertyEntry::Step>& steps, const std::string& prefix,
-                     int level);
+    void AddProperty(TObject& object, const TPropItem& item, const TPropertyPath& at, int level);
     void AddEntry(std::unique_ptr<TPropertyEntry> entry);
 
     TComponent* ref_ = nullptr;

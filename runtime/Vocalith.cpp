@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/PropertyPath.h"
 #include "platform/core/StrUtils.h"
 #include "runtime/Helpers.h"
 
@@ -165,7 +166,8 @@ void TVocalith::ApplyLanguage(int index) {
         auto* t = static_cast<TVocalithTranslation*>(translations_->Items(i));
         if (t->Component() == nullptr || index >= t->Texts()->Count())
             continue;
-        SetStringPropertyByPath(*t->Component(), t->Path(), t->Texts()->Get(index));
+        TPathTarget target = ResolvePropertyPath(*t->Component(), TPropertyPath::Parse(t->Path()));
+        target.info->SetValue(*target.object, Variant(t->Texts()->Get(index)));
     }
 }
 
@@ -204,54 +206,5 @@ void TVocalith::Notification(TComponent* component, TOperation operation) {
         auto* t = static_cast<TVocalithTranslation*>(translations_->Items(i));
         if (t->Component() == component)
             t->SetComponent(nullptr);
-    }
-}
-
-// ---- property paths --------------------------------------------------------------
-
-void SetStringPropertyByPath(TComponent& component, const std::string& path,
-                             const std::string& value) {
-    TObject* object = &component;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t dot = path.find('.', start);
-        std::string step =
-            path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        int itemIndex = -1;
-        std::size_t bracket = step.find('[');
-        if (bracket != std::string::npos) {
-            std::size_t close = step.find(']', bracket);
-            std::int64_t n = 0;
-            if (close == std::string::npos ||
-                !TryStrToInt(step.substr(bracket + 1, close - bracket - 1), n) || n < 0) {
-                throw EPropertyError("Invalid property path '" + path + "'");
-            }
-            itemIndex = static_cast<int>(n);
-            step = step.substr(0, bracket);
-        }
-        const TPropInfo* prop = object->ClassType().FindProperty(step);
-        if (prop == nullptr) {
-            throw EPropertyError("Property " + step + " does not exist on " + object->ClassName());
-        }
-        bool last = dot == std::string::npos;
-        if (last && itemIndex < 0) {
-            prop->SetValue(*object, Variant(value));
-            return;
-        }
-        if (prop->kind != TTypeKind::tkClass || !prop->getObj) {
-            throw EPropertyError("Property " + step + " has no sub-properties");
-        }
-        object = prop->getObj(*object);
-        if (itemIndex >= 0) {
-            auto* collection = dynamic_cast<TCollection*>(object);
-            if (collection == nullptr) {
-                throw EPropertyError("Property " + step + " is not a collection");
-            }
-            object = collection->Items(itemIndex);
-        }
-        if (object == nullptr || last) {
-            throw EPropertyError("Invalid property path '" + path + "'");
-        }
-        start = dot + 1;
     }
 }

@@ -5,8 +5,8 @@
 // one text per language). Assigning Language switches: every translated
 // property is set to the new language's text, then OnChange fires.
 //
-// Property paths are published property names joined by ".", with a
-// collection item selected by "[index]": "Caption", "Buttons[0].Caption".
+// A translated property is named by its property path (platform/core/
+// PropertyPath.h): "Caption", "Buttons[0].Caption".
 
 #include <string>
 #include <vector>
@@ -108,8 +108,3 @@ class TVocalith : public TComponent {
     std::unique_ptr<TCollection> translations_;
     std::vector<TVocalithClient*> clients_;
 };
-
-// Sets the string property at path (see above) on component.
-// EPropertyError when a step of the path does not exist.
-void SetStringPropertyByPath(TComponent& component, const std::string& path,
-                             const std::string& value);

@@ -7,6 +7,7 @@
 
 #include "platform/core/Collection.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/PropertyPath.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/core/StrUtils.h"
 #include "platform/core/TypeInfo.h"
@@ -332,19 +333,6 @@ bool IsSymbol(const Token& t, char c) {
     return t.kind == TokenKind::Symbol && t.text.size() == 1 && t.text[0] == c;
 }
 
-std::vector<std::string> SplitPath(const std::string& path) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t dot = path.find('.', start);
-        parts.push_back(path.substr(start, dot == std::string::npos ? dot : dot - start));
-        if (dot == std::string::npos)
-            break;
-        start = dot + 1;
-    }
-    return parts;
-}
-
 }  // namespace
 
 struct TReader::Impl {
@@ -522,21 +510,12 @@ struct TReader::Impl {
         Restore<std::string> keepProperty(property);
         property = context + "." + path;
         try {
-            std::vector<std::string> parts = SplitPath(path);
-            TPersistent* object = &instance;
-            for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-                const TPropInfo* prop = object->ClassType().FindProperty(parts[i]);
-                if (prop == nullptr)
-                    Fail(line, "Property " + parts[i] + " does not exist");
-                TPersistent* sub = nullptr;
-                if (prop->kind == TTypeKind::tkClass && prop->getObj) {
-                    sub = dynamic_cast<TPersistent*>(prop->getObj(*object));
-                }
-                if (sub == nullptr)
-                    Fail(line, "Property " + parts[i] + " has no object");
-                object = sub;
-            }
-            const std::string& name = parts.back();
+            TPropertyPath parsed = TPropertyPath::Parse(path);
+            std::size_t last = parsed.Segments().size() - 1;
+            auto* object = dynamic_cast<TPersistent*>(&WalkPropertyPath(instance, parsed, last));
+            if (object == nullptr)
+                Fail(line, "Property " + parsed.Segments()[last - 1].name + " has no object");
+            const std::string& name = parsed.Segments()[last].name;
             if (const TPropInfo* prop = object->ClassType().FindProperty(name)) {
                 ReadValue(*object, *prop, line);
             } else if (!ReadDefined(*object, name)) {

@@ -170,24 +170,4 @@ TEST(VocalithClients, AComboBoxOwnedElsewhereForgetsAFreedComponent) {
     EXPECT_EQ(box->Vocalith(), nullptr);
 }
 
-TEST(VocalithPaths, SetStringPropertyByPathWalksSubObjectsAndItems) {
-    SimApp sim;
-    RegisterRuntimeClasses();
-    TForm* form = NewForm();
-    auto* bar = new TButtonPanel(form);
-    bar->SetParent(form);
-    bar->Buttons()->Add();
-    bar->Buttons()->Add();
-    SetStringPropertyByPath(*bar, "Buttons[1].Caption", "Second");
-    EXPECT_EQ(bar->Buttons()->GetItem(1)->Caption(), "Second");
-    SetStringPropertyByPath(*bar, "Font.Name", "Arial");
-    EXPECT_EQ(bar->Font()->Name(), "Arial");
-
-    const char* bad[] = {"NoSuch",       "Buttons[2].Caption", "Buttons[x].Caption",
-                         "Caption.Name", "Buttons[0]",         "Font"};
-    for (const char* path : bad) {
-        EXPECT_ANY_THROW(SetStringPropertyByPath(*bar, path, "x")) << path;
-    }
-}
-
 }  // namespace
