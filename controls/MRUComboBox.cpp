@@ -151,7 +151,24 @@ std::string TCustomMRUComboBox::History() const {
 }
 
 void TCustomMRUComboBox::SetHistory(const std::string& history) {
-    field_->Items()->SetText(ReplaceAll(history, kHistorySeparator, kLineBreak));
+    TStringList entries;
+    entries.SetText(ReplaceAll(history, kHistorySeparator, kLineBreak));
+    // A history string may come from a store that anyone can write. An entry
+    // with a control character can be neither shown nor typed, so it is
+    // left out; and outside loading only the entries that the trim keeps are
+    // taken, so that a huge history costs no more than a short one.
+    const bool capped = !IsLoading() && Parent() != nullptr;
+    const int keep = std::max(historyListCount_, DropDownCount());
+    TStringList kept;
+    for (int i = 0; i < entries.Count() && !(capped && kept.Count() >= keep); ++i) {
+        const std::string& entry = entries.Get(i);
+        bool control = std::any_of(entry.begin(), entry.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == '\x7f';
+        });
+        if (!control)
+            kept.Add(entry);
+    }
+    field_->Items()->Assign(kept);
     ResetValue();
 }
 

@@ -1,5 +1,6 @@
 #include "installer/VocalithInstall.h"
 
+#include "config/ConfigClasses.h"
 #include "controls/ControlClasses.h"
 #include "dialogs/DialogClasses.h"
 #include "installer/VocalithInstallMain.h"
@@ -18,6 +19,7 @@ void RegisterSetupClasses() {
     RegisterRuntimeClasses();
     RegisterDialogClasses();
     RegisterComboControlClasses();
+    RegisterConfigClasses();
     RegisterInstallerClasses();
 }
 

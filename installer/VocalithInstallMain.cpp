@@ -1,5 +1,6 @@
 #include "installer/VocalithInstallMain.h"
 
+#include "config/ConfigFile.h"
 #include "controls/FileSelect.h"
 #include "installer/InstallRun.h"
 #include "installer/MessageKeys.h"
@@ -45,6 +46,8 @@ const TClassType& TVocalithInstallForm::StaticClass() {
     static const TClassType type =
         TClassType::Define<F, TSuperForm>("TVocalithInstallForm")
             .Field(PublishedField("Vocalith", &F::Vocalith))
+            .Field(PublishedField("Config", &F::Config))
+            .Field(PublishedField("ConfigLang", &F::ConfigLang))
             .Field(PublishedField("LangComboBox", &F::LangComboBox))
             .Field(PublishedField("LabelLang", &F::LabelLang))
             .Field(PublishedField("PanelMain", &F::PanelMain))
@@ -161,6 +164,10 @@ void TVocalithInstallForm::FormCloseQuery(TObject*, bool& CanClose) {
 
 void TVocalithInstallForm::FormDestroy(TObject*) {
     DeleteClass(registry_);
+    // The folder history and the language are kept at every end of the
+    // program; a save that fails loses them quietly.
+    Config->Save();
+    ConfigLang->Save();
 }
 
 void TVocalithInstallForm::ButtonPanelCloseClick(TObject*) {

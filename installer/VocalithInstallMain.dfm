@@ -423,4 +423,45 @@ object VocalithInstallForm: TVocalithInstallForm
       end>
     OnChange = VocalithChange
   end
+  object Config: TConfigFile
+    AutoLoad = True
+    Mode = cmRegistry
+    RegistryPath = 'Software\Ostrell GbR\Formaxis\Vocalith\Install'
+    SaveSuperFormState = False
+    LoadErrorText = 'Configuration file could not be loaded.'
+    SaveErrorText = 'Configuration file could not be saved.'
+    ShowSaveError = False
+    Entries = <
+      item
+        Ref = FolderSelect
+        Props = <
+          item
+            Name = 'History'
+            Kind = tkLString
+          end>
+        Items = <>
+        SubType = [stPubPropObject]
+      end>
+  end
+  object ConfigLang: TConfigFile
+    AutoLoad = True
+    Mode = cmRegistry
+    RegistryPath = 'Software\Ostrell GbR\Formaxis'
+    SaveSuperFormState = False
+    Section = 'Global'
+    LoadErrorText = 'Configuration file could not be loaded.'
+    SaveErrorText = 'Configuration file could not be saved.'
+    ShowSaveError = False
+    Entries = <
+      item
+        Ref = Vocalith
+        Props = <
+          item
+            Name = 'Language'
+            Kind = tkLString
+          end>
+        Items = <>
+        SubType = [stPubPropObject]
+      end>
+  end
 end

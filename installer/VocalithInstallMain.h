@@ -19,6 +19,7 @@ class TRadioButton;
 class TRegistry;
 class TRichEdit;
 struct RunChoices;
+class TConfigFile;
 class TVocalith;
 class TVocalithComboBox;
 
@@ -38,6 +39,8 @@ class TVocalithInstallForm : public TSuperForm {
 
     // Published component fields, filled from the window's description.
     TVocalith* Vocalith = nullptr;
+    TConfigFile* Config = nullptr;
+    TConfigFile* ConfigLang = nullptr;
     TVocalithComboBox* LangComboBox = nullptr;
     TLabel* LabelLang = nullptr;
     TPanel* PanelMain = nullptr;

@@ -203,9 +203,11 @@ TEST_F(InstallerTest, Delphi5OnlyReadsOnlyItsKeyAndShortensALongBinPath) {
     InstallDelphi5(exe);
     std::vector<std::string> opened;
     machine.Registry().onOpenKey = [&](os::RootKey, std::string_view path) {
-        opened.emplace_back(path);
+        if (path.rfind("Software\\Borland", 0) == 0)  // not the settings' keys
+            opened.emplace_back(path);
     };
     Start();
+    machine.Registry().onOpenKey = nullptr;
 
     EXPECT_TRUE(Boxes().empty());
     EXPECT_TRUE(form->Ready());
@@ -586,6 +588,155 @@ TEST_F(OptionRulesTest, EnterAndEscapeInTheFieldStayThere) {
     EXPECT_TRUE(form->Visible());
     EXPECT_TRUE(form->ButtonPanel->Visible());
     EXPECT_TRUE(Boxes().empty());
+}
+
+// ---- settings kept between starts ----------------------------------------------------
+
+class SettingsTest : public InstallerTest {
+  protected:
+    static constexpr os::RootKey HKCU = os::RootKey::CurrentUser;
+    static constexpr const char* kHistoryKey =
+        "Software\\Ostrell GbR\\Formaxis\\Vocalith\\Install\\TVocalithInstallForm";
+    static constexpr const char* kLanguageKey = "Software\\Ostrell GbR\\Formaxis\\Global";
+    static constexpr const char* kDesignHistory =
+        "C:\\Programme\\Ostrell Vocalith;C:\\Ostrell Vocalith;C:\\Programme\\Vocalith;"
+        "C:\\Vocalith;C:\\Ostrell;";
+
+    SettingsTest() {
+        AddPackage(kD5Package);
+        InstallDelphi5(kD5Exe);
+    }
+    std::optional<std::string> StoredHistory() {
+        return machine.Registry().GetString(HKCU, kHistoryKey, "FolderSelect.History");
+    }
+    std::optional<std::string> StoredLanguage() {
+        return machine.Registry().GetString(HKCU, kLanguageKey, "Vocalith.Language");
+    }
+    void StoreHistory(const std::string& text) {
+        machine.Registry().SetString(HKCU, kHistoryKey, "FolderSelect.History", text);
+    }
+    void StoreLanguage(const std::string& text) {
+        machine.Registry().SetString(HKCU, kLanguageKey, "Vocalith.Language", text);
+    }
+    void EnterFolder(const std::string& folder) {
+        TComboBoxEx* text = form->FolderSelect->TextField();
+        ASSERT_TRUE(user.Focus(text));
+        text->SelectAll();
+        ASSERT_TRUE(user.TypeText(text, folder));
+        ASSERT_TRUE(user.PressKey(text, '\r'));
+    }
+};
+
+TEST_F(SettingsTest, AFirstStartShowsTheDesignTimeValuesAndStoresThemAtTheEnd) {
+    Start();
+    EXPECT_EQ(form->Vocalith->Language(), "English");
+    EXPECT_EQ(form->FolderSelect->FileName(), "C:\\Programme\\Ostrell Vocalith");
+    EXPECT_EQ(form->FolderSelect->History(), kDesignHistory);
+    EXPECT_EQ(StoredHistory(), std::nullopt);
+    Stop();
+    EXPECT_EQ(StoredHistory(), kDesignHistory);
+    EXPECT_EQ(StoredLanguage(), "English");
+    // Nothing else is written.
+    EXPECT_EQ(machine.Registry().ValueNames(HKCU, kHistoryKey).size(), 1u);
+    EXPECT_EQ(machine.Registry().ValueNames(HKCU, kLanguageKey).size(), 1u);
+    EXPECT_EQ(machine.Registry().OpenHandles(), 0u);
+}
+
+TEST_F(SettingsTest, TheNextStartOpensWithTheChosenLanguageAndFolder) {
+    Start();
+    ASSERT_TRUE(user.Pick(form->LangComboBox, 1));
+    EnterFolder("D:\\Tools\\Vocalith");
+    Stop();
+    EXPECT_EQ(StoredLanguage(), "Deutsch");
+    EXPECT_EQ(StoredHistory(), std::string("D:\\Tools\\Vocalith;") + kDesignHistory);
+
+    Start();
+    EXPECT_EQ(form->Vocalith->Language(), "Deutsch");
+    EXPECT_EQ(form->LabelLang->Caption(), "Sprache:");
+    EXPECT_EQ(form->LangComboBox->Text(), "Deutsch");
+    EXPECT_EQ(form->FolderSelect->FileName(), "D:\\Tools\\Vocalith");
+    EXPECT_EQ(form->FolderSelect->HistoryList()->Get(0), "D:\\Tools\\Vocalith");
+    EXPECT_EQ(form->FolderSelect->HistoryList()->Count(), 6);
+}
+
+TEST_F(SettingsTest, ANinthFolderDropsTheOldest) {
+    std::string eight;
+    for (int i = 1; i <= 8; ++i)
+        eight += "C:\\F" + std::to_string(i) + ";";
+    StoreHistory(eight);
+    Start();
+    EXPECT_EQ(form->FolderSelect->FileName(), "C:\\F1");
+    EnterFolder("C:\\F9");
+    Stop();
+    EXPECT_EQ(StoredHistory(), "C:\\F9;C:\\F1;C:\\F2;C:\\F3;C:\\F4;C:\\F5;C:\\F6;C:\\F7;");
+}
+
+TEST_F(SettingsTest, AStartEndingWithNoFilesStillStoresBoth) {
+    machine.Files().Remove(kDist + "\\" + kD5Package);
+    StoreLanguage("Deutsch");
+    StoreHistory("D:\\Kept;");
+    Start();
+    // The stored language was applied before the box.
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, form->Vocalith->GetString("NoFiles"));
+    EXPECT_EQ(form->Vocalith->Language(), "Deutsch");
+    EXPECT_NE(Boxes()[0].text, "No files to install found.");
+    machine.Registry().DeleteKey(HKCU, "Software\\Ostrell GbR");
+    Stop();
+    EXPECT_EQ(StoredLanguage(), "Deutsch");
+    EXPECT_EQ(StoredHistory(), "D:\\Kept;");
+}
+
+TEST_F(SettingsTest, HostileStoredValuesLeaveTheDesignTimeValues) {
+    struct Case {
+        const char* what;
+        std::function<void()> store;
+        const char* language;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"unknown language", [this] { StoreLanguage("Klingon"); }, "English",
+         "C:\\Programme\\Ostrell Vocalith"},
+        {"language of another type",
+         [this] { machine.Registry().SetDWord(HKCU, kLanguageKey, "Vocalith.Language", 1); },
+         "English", "C:\\Programme\\Ostrell Vocalith"},
+        {"history of another type",
+         [this] {
+             machine.Registry().SetBinary(HKCU, kHistoryKey, "FolderSelect.History", {1, 2});
+         },
+         "English", "C:\\Programme\\Ostrell Vocalith"},
+        {"control characters",
+         [this] {
+             StoreLanguage("Deutsch\x01");
+             StoreHistory(std::string("C:\\Bad\x07;D:\\Good;\x1b[2J;C:\\Tab\tbed;"));
+         },
+         "English", "D:\\Good"},
+        {"a huge history",
+         [this] {
+             std::string huge;
+             for (int i = 0; huge.size() < 400000; ++i)
+                 huge += "C:\\Folder" + std::to_string(i) + ";";
+             StoreHistory(huge);
+         },
+         "English", "C:\\Folder0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        machine.Registry().DeleteKey(HKCU, "Software\\Ostrell GbR");
+        c.store();
+        Start();
+        EXPECT_TRUE(form->Ready());
+        EXPECT_EQ(form->Vocalith->Language(), c.language);
+        EXPECT_EQ(form->FolderSelect->FileName(), c.folder);
+        EXPECT_LE(form->FolderSelect->HistoryList()->Count(), 8);
+        Stop();
+        // What is stored afterwards is sound again.
+        EXPECT_EQ(StoredLanguage(), c.language);
+        std::optional<std::string> history = StoredHistory();
+        ASSERT_TRUE(history.has_value());
+        EXPECT_EQ(history->find_first_of("\x01\x07\x1b\t"), std::string::npos);
+        EXPECT_LE(history->size(), 8u * 40u);
+    }
 }
 
 }  // namespace
