@@ -82,6 +82,15 @@ TVocalithInstallForm::TVocalithInstallForm(TComponent* owner) : TSuperForm(owner
 
 TVocalithInstallForm::~TVocalithInstallForm() = default;
 
+void TVocalithInstallForm::Loaded() {
+    TSuperForm::Loaded();
+    for (const TFieldInfo& field : StaticClass().OwnFields()) {
+        if (field.get(*this) == nullptr) {
+            throw EComponentError("The window's description has no component " + field.name);
+        }
+    }
+}
+
 // ---- start-up --------------------------------------------------------------------
 
 void TVocalithInstallForm::FormCreate(TObject*) {

@@ -29,6 +29,10 @@ class TVocalithInstallForm : public TSuperForm {
     explicit TVocalithInstallForm(TComponent* owner);
     ~TVocalithInstallForm() override;
 
+    // Checks that the description gave the window every component it uses:
+    // EComponentError naming the first one missing.
+    void Loaded() override;
+
     // True once FormCreate found something to install; the program entry
     // shows the window only then.
     bool Ready() const { return ready_; }

@@ -15,8 +15,10 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioButton.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/StrUtils.h"
 #include "platform/sim/Machine.h"
+#include "platform/stream/FormResources.h"
 #include "runtime/ButtonPanel.h"
 #include "runtime/Helpers.h"
 #include "runtime/Vocalith.h"
@@ -588,6 +590,28 @@ TEST_F(OptionRulesTest, EnterAndEscapeInTheFieldStayThere) {
     EXPECT_TRUE(form->Visible());
     EXPECT_TRUE(form->ButtonPanel->Visible());
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(InstallerTest, ADescriptionWithoutAComponentTheWindowUsesIsRefusedAtStartUp) {
+    AddPackage(kD5Package);
+    const std::string original = *FindFormDescription("TVocalithInstallForm");
+    ScopeExit restore([&] { RegisterFormDescription("TVocalithInstallForm", original); });
+    for (const char* name : {"BtnD5Dir", "BtnWindows", "Config"}) {
+        SCOPED_TRACE(name);
+        std::string text = original;
+        std::string object = std::string("object ") + name + ":";
+        std::size_t at = text.find(object);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, object.size(), std::string("object Renamed") + name + ":");
+        RegisterFormDescription("TVocalithInstallForm", text);
+        std::size_t boxes = Boxes().size();
+        app.emplace();
+        EXPECT_EQ(VocalithInstall(), 1);
+        ASSERT_EQ(Boxes().size(), boxes + 1);
+        EXPECT_EQ(Boxes().back().text,
+                  std::string("The window's description has no component ") + name + ".");
+        app.reset();
+    }
 }
 
 // ---- settings kept between starts ----------------------------------------------------
