@@ -1,5 +1,7 @@
 #include "platform/controls/Control.h"
 
+#include <algorithm>
+
 #include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/WinControl.h"
@@ -50,10 +52,10 @@ TControl::~TControl() {
 // ---- bounds and alignment ---------------------------------------------------------
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    if (width < 0)
-        width = 0;
-    if (height < 0)
-        height = 0;
+    left = std::clamp(left, -kMaxExtent, kMaxExtent);
+    top = std::clamp(top, -kMaxExtent, kMaxExtent);
+    width = std::clamp(width, 0, kMaxExtent);
+    height = std::clamp(height, 0, kMaxExtent);
     if (left == left_ && top == top_ && width == width_ && height == height_)
         return;
     bool resized = width != width_ || height != height_;

@@ -63,6 +63,11 @@ constexpr std::uint16_t vkSpace = 32;
 // Declared defaults of the properties every control has: they initialise
 // the members and decide, in the class tables, whether a value is stored.
 // Colour and ParentColor differ by class and are declared by each.
+// No position or size goes beyond this many pixels either way (nor a frame
+// width or a font height, which add to them), so that the layout's sums of a
+// few of them never overflow, whatever a form description says.
+constexpr int kMaxExtent = 1 << 24;
+
 constexpr TAlign kAlignDefault = alNone;
 constexpr TCursor kCursorDefault = crDefault;
 constexpr bool kEnabledDefault = true;

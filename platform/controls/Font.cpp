@@ -1,5 +1,6 @@
 #include "platform/controls/Font.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 const TEnumInfo& FontStyleEnumInfo() {
@@ -51,6 +52,7 @@ void TFont::SetName(const std::string& name) {
 }
 
 void TFont::SetHeight(int height) {
+    height = std::clamp(height, -kMaxFontHeight, kMaxFontHeight);
     if (height == height_)
         return;
     height_ = height;
@@ -62,7 +64,8 @@ int TFont::Size() const {
 }
 
 void TFont::SetSize(int points) {
-    SetHeight(-MulDiv(points, ScreenPixelsPerInch, 72));
+    SetHeight(
+        -MulDiv(std::clamp(points, -kMaxFontHeight, kMaxFontHeight), ScreenPixelsPerInch, 72));
 }
 
 void TFont::SetStyle(TFontStyles style) {

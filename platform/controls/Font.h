@@ -24,6 +24,9 @@ const TEnumInfo& FontPitchEnumInfo();
 
 // Screen resolution that point sizes are converted with.
 constexpr int ScreenPixelsPerInch = 96;
+// The largest font height, in pixels or points, either way: a larger one is
+// taken as this, so that text metrics computed from it cannot overflow.
+constexpr int kMaxFontHeight = 0x7FFF;
 
 class TFont : public TPersistent {
     PF_CLASS(TFont)

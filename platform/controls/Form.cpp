@@ -192,7 +192,7 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
 
 void TCustomForm::SetClientWidth(int width) {
     int old = clientWidth_;
-    clientWidth_ = std::max(0, width);
+    clientWidth_ = std::clamp(width, 0, kMaxExtent);
     ApplyClientSize();
     if (old != clientWidth_)
         Realign();
@@ -200,7 +200,7 @@ void TCustomForm::SetClientWidth(int width) {
 
 void TCustomForm::SetClientHeight(int height) {
     int old = clientHeight_;
-    clientHeight_ = std::max(0, height);
+    clientHeight_ = std::clamp(height, 0, kMaxExtent);
     ApplyClientSize();
     if (old != clientHeight_)
         Realign();
@@ -208,8 +208,8 @@ void TCustomForm::SetClientHeight(int height) {
 
 void TCustomForm::SetBounds(int left, int top, int width, int height) {
     os::Size frame = FrameSize();
-    clientWidth_ = std::max(0, width - frame.width);
-    clientHeight_ = std::max(0, height - frame.height);
+    clientWidth_ = std::max(0, std::clamp(width, 0, kMaxExtent) - frame.width);
+    clientHeight_ = std::max(0, std::clamp(height, 0, kMaxExtent) - frame.height);
     TControl::SetBounds(left, top, clientWidth_ + frame.width, clientHeight_ + frame.height);
 }
 

@@ -76,7 +76,7 @@ void TCustomPanel::SetBevelInner(TPanelBevel bevel) {
 }
 
 void TCustomPanel::SetBevelWidth(int width) {
-    width = std::max(1, width);
+    width = std::clamp(width, 1, kMaxExtent);
     if (width == bevelWidth_)
         return;
     bevelWidth_ = width;
@@ -84,7 +84,7 @@ void TCustomPanel::SetBevelWidth(int width) {
 }
 
 void TCustomPanel::SetBorderWidth(int width) {
-    width = std::max(0, width);
+    width = std::clamp(width, 0, kMaxExtent);
     if (width == borderWidth_)
         return;
     borderWidth_ = width;

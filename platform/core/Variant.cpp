@@ -119,7 +119,7 @@ bool TryStrToInt(const std::string& text, std::int64_t& value) {
             return false;
         result = result * base + digit;
     }
-    if (base == 10 && result > static_cast<std::uint64_t>(INT64_MAX) + (negative ? 1 : 0)) {
+    if (result > static_cast<std::uint64_t>(INT64_MAX) + (negative ? 1 : 0)) {
         return false;
     }
     value = negative ? static_cast<std::int64_t>(0 - result) : static_cast<std::int64_t>(result);

@@ -41,7 +41,8 @@ inline std::string VarToStr(const Variant& v) {
 
 // Text to number and back, with the class library's messages:
 // "'abc' is not a valid integer value". Accepts an optional sign, decimal
-// digits, or "$" followed by hexadecimal digits.
+// digits, or "$" followed by hexadecimal digits; either must fit 64 bits
+// signed ("$FFFFFFFFFFFFFFFF" is no -1).
 std::int64_t StrToInt(const std::string& text);
 bool TryStrToInt(const std::string& text, std::int64_t& value);
 std::string IntToStr(std::int64_t value);

@@ -355,6 +355,7 @@ struct TReader::Impl {
     std::vector<Fixup> fixups;
     std::vector<const TCollection*> collections;  // collections being read, innermost last
     std::string context;                          // name path of the object being read
+    int nesting = 0;                              // objects and collections open
     std::string property;                         // name path of the property being read
     const std::string* definedName = nullptr;     // defined property looked for
     bool definedFound = false;
@@ -458,7 +459,18 @@ struct TReader::Impl {
         }
     }
 
+    // Each nested object or collection takes stack: deeper nesting than any
+    // real form needs is refused before it can run out.
+    static constexpr int kMaxNesting = 128;
+    [[nodiscard]] auto Nest(int line) {
+        if (nesting >= kMaxNesting)
+            Fail(line, "Objects are nested more than " + IntToStr(kMaxNesting) + " levels deep");
+        ++nesting;
+        return ScopeExit([this] { --nesting; });
+    }
+
     void ReadChild(TComponent& enclosing) {
+        auto nested = Nest(lexer.Peek().line);
         Header h = ReadHeader();
         const TClassType* type = FindClass(h.className);
         if (type == nullptr || !type->InheritsFrom(TComponent::StaticClass()) ||
@@ -697,6 +709,7 @@ struct TReader::Impl {
     }
 
     void ReadCollection(TCollection& collection) {
+        auto nested = Nest(lexer.Peek().line);
         ExpectSymbol('<');
         // References met in items that are about to be freed go with them.
         fixups.erase(std::remove_if(fixups.begin(), fixups.end(),

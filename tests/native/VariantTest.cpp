@@ -55,7 +55,8 @@ TEST(VariantTest, StrToIntAcceptsSignBlanksAndHexAndRefusesTheRest) {
         {"007", 7},
         {"9223372036854775807", INT64_MAX},
         {"-9223372036854775808", INT64_MIN},
-        {"$FFFFFFFFFFFFFFFF", -1},  // hex gives the full 64-bit pattern
+        {"$7FFFFFFFFFFFFFFF", INT64_MAX},
+        {"-$8000000000000000", INT64_MIN},
     };
     for (const Good& g : good)
         EXPECT_EQ(g.value, StrToInt(g.text)) << g.text;
@@ -76,6 +77,8 @@ TEST(VariantTest, StrToIntAcceptsSignBlanksAndHexAndRefusesTheRest) {
         "9223372036854775808",
         "-9223372036854775809",
         "$10000000000000000",
+        "$FFFFFFFFFFFFFFFF",  // hex that does not fit is no bit pattern either
+        "$8000000000000000",
     };
     for (const char* b : bad) {
         std::int64_t untouched = 99;
