@@ -58,6 +58,18 @@ DWORD WINAPI RunCopyJob(void* data) {
     return 0;
 }
 
+// Windows makes no folder whose full path has MAX_PATH - 12 (248) characters
+// or more, so that an 8.3 name still fits below it; Wine makes one. The same
+// limit here keeps a folder out of reach of the programs that are to use it
+// from being made at all, on either. A "\\?\" path is exempt, as on Windows.
+bool FitsFolderPathLimit(const std::wstring& path) {
+    constexpr DWORD kMaxFolderPath = MAX_PATH - 12;
+    if (path.rfind(L"\\\\?\\", 0) == 0)
+        return true;
+    DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);  // with the NUL
+    return size == 0 || size - 1 < kMaxFolderPath;  // a failed look is CreateDirectoryW's to report
+}
+
 }  // namespace
 
 bool Files::Note(bool ok) {
@@ -77,7 +89,12 @@ bool Files::DirectoryExists(std::string_view path) {
 }
 
 bool Files::CreateDir(std::string_view path) {
-    return Note(CreateDirectoryW(Widen(path).c_str(), nullptr) != 0);
+    std::wstring wide = Widen(path);
+    if (!FitsFolderPathLimit(wide)) {
+        lastError_ = ERROR_FILENAME_EXCED_RANGE;
+        return false;
+    }
+    return Note(CreateDirectoryW(wide.c_str(), nullptr) != 0);
 }
 
 bool Files::RemoveDir(std::string_view path) {

@@ -387,9 +387,13 @@ bool IsCentred(HWND window) {
 // ---- how long the window does not answer ----------------------------------------------
 
 // A message box of the process is up (a dialog with the static text 0xFFFF).
+// Only the dialogs are looked at, which the system lists by class in one
+// request: the watch loops call this every few milliseconds through the
+// wineserver that the watched program needs too.
 bool ShowsMessageBox(DWORD pid) {
-    for (HWND window : TopLevelWindows()) {
-        if (IsWindowVisible(window) && ProcessOf(window) == pid && ClassOf(window) == L"#32770" &&
+    for (HWND window = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); window != nullptr;
+         window = FindWindowExW(nullptr, window, L"#32770", nullptr)) {
+        if (IsWindowVisible(window) && ProcessOf(window) == pid &&
             GetDlgItem(window, 0xFFFF) != nullptr) {
             return true;
         }
