@@ -10,12 +10,60 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioButton.h"
+#include "platform/controls/Register.h"
 #include "platform/controls/Screen.h"
 #include "platform/stream/FormResources.h"
+#include "platform/stream/Reader.h"
 #include "platform/stream/Writer.h"
 #include "tests/simuser/UserInput.h"
 
 namespace {
+
+// Values at the ends of 32 bits, as a hostile description may give them: each
+// is taken as the largest (or smallest) there is, and the layout that adds
+// them up does not overflow (the sanitizers would stop the test).
+TEST(FormSize, ExtremeValuesFromADescriptionStayInRange) {
+    SimApp sim;
+    RegisterControlClasses();
+    auto* form = new TForm(Application);
+    ReadComponentFromText(*form,
+                          "object Form: TForm\n"
+                          "  ClientWidth = 2147483647\n"
+                          "  ClientHeight = 2147483647\n"
+                          "  object P: TPanel\n"
+                          "    Width = -2147483648\n"
+                          "    Height = 2147483647\n"
+                          "    Left = -2147483648\n"
+                          "    BorderWidth = 2147483647\n"
+                          "    BevelWidth = 1073741824\n"
+                          "    object C: TComboBox\n"
+                          "      Font.Height = -2147483648\n"
+                          "    end\n"
+                          "    object D: TComboBox\n"
+                          "      Font.Size = 1073741824\n"
+                          "    end\n"
+                          "    object G: TGroupBox\n"
+                          "      Font.Height = 2147483647\n"
+                          "      Align = alClient\n"
+                          "    end\n"
+                          "  end\n"
+                          "end\n");
+    EXPECT_EQ(form->ClientWidth(), kMaxExtent);
+    auto* panel = static_cast<TPanel*>(form->FindComponent("P"));
+    EXPECT_EQ(panel->Width(), 0);
+    EXPECT_EQ(panel->Height(), kMaxExtent);
+    EXPECT_EQ(panel->Left(), -kMaxExtent);
+    EXPECT_EQ(panel->BorderWidth(), kMaxExtent);
+    EXPECT_EQ(panel->BevelWidth(), kMaxExtent);
+    auto font = [&](const char* name) {
+        return static_cast<TControl*>(form->FindComponent(name))->Font()->Height();
+    };
+    EXPECT_EQ(font("C"), -kMaxFontHeight);
+    EXPECT_EQ(font("D"), -kMaxFontHeight);
+    EXPECT_EQ(font("G"), kMaxFontHeight);
+    form->SetBounds(0, 0, INT32_MIN, INT32_MAX);
+    EXPECT_EQ(form->ClientWidth(), 0);
+}
 
 TEST(FormSize, TheClientSizeStaysAndTheFrameComesOnTop) {
     SimApp sim;

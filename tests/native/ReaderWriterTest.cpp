@@ -544,6 +544,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "object Form: TTestForm\n  object A: TTestComp\n    Count = 8589934592\n"
                   "  end\nend\n",
                   "out of range", 3},
+        ErrorCase{"hex integer beyond 64 bits",
+                  "object Form: TTestForm\n  object A: TTestComp\n    Count = $FFFFFFFFFFFFFFFF\n"
+                  "  end\nend\n",
+                  "Invalid number $FFFFFFFFFFFFFFFF", 3},
         ErrorCase{"unknown colour name",
                   "object Form: TTestForm\n  object A: TTestComp\n    Color = clBlue\n  end\nend\n",
                   "Invalid property value clBlue", 3},
@@ -604,6 +608,29 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+TEST_F(ReaderWriterTest, NestingDeeperThanAnyFormNeedsIsRefusedWithItsLine) {
+    // Nested objects, then nested collections of items holding objects' lists.
+    std::string objects = "object Form: TTestForm\n";
+    for (int i = 0; i < 4000; ++i)
+        objects += "object C" + std::to_string(i) + ": TTestComp\n";
+    try {
+        ReadComponentFromText(*form, objects);
+        ADD_FAILURE() << "read";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(std::string(e.what()), "Line 130: Objects are nested more than 128 levels deep");
+    }
+    std::string shallow = "object Form: TTestForm\n";
+    for (int i = 0; i < 100; ++i)
+        shallow += "object D" + std::to_string(i) + ": TTestComp\n";
+    for (int i = 0; i < 100; ++i)
+        shallow += "end\n";
+    shallow += "end\n";
+    auto* other = new TTestForm(nullptr);
+    ReadComponentFromText(*other, shallow);
+    EXPECT_NE(other->FindComponent("D99"), nullptr);
+    FreeComponent(other);
+}
 
 TEST_F(ReaderWriterTest, AnUnknownClassRaisesClassNotFoundWithItsLine) {
     try {
