@@ -32,10 +32,16 @@ bool IsFullyQualified(const std::string& path) {
     const bool letter = (d >= 'A' && d <= 'Z') || (d >= 'a' && d <= 'z');
     if (letter && path[1] == ':' && IsSeparator(path[2]))
         return true;
-    // "\\server\share", but not the device namespaces "\\.\" and "\\?\".
-    if (!IsSeparator(path[0]) || !IsSeparator(path[1]) || IsSeparator(path[2]))
+    // "\\server\share" with both names, but not the device namespaces "\\.\"
+    // and "\\?\".
+    if (!IsSeparator(path[0]) || !IsSeparator(path[1]))
         return false;
-    return !((path[2] == '.' || path[2] == '?') && (path.size() == 3 || IsSeparator(path[3])));
+    const std::size_t serverEnd = path.find_first_of("\\/", 2);
+    if (serverEnd == std::string::npos || serverEnd == 2 || serverEnd + 1 == path.size() ||
+        IsSeparator(path[serverEnd + 1]))
+        return false;
+    const std::string_view server(path.data() + 2, serverEnd - 2);
+    return server != "." && server != "?";
 }
 
 TInstallRun::TInstallRun(TWinControl& window, const TVocalith& texts, TRegistry& registry)

@@ -64,5 +64,6 @@ class TInstallRun {
 // trailing backslash or "." and ".." on the way.
 bool IsProgramFolder(const std::string& dir);
 // Whether path names one place wherever the program was started from: a
-// drive with its root ("C:\...") or a network share ("\\server\share...").
+// drive with its root ("C:\...") or a network share with its server and share
+// names ("\\server\share...").
 bool IsFullyQualified(const std::string& path);

@@ -1,7 +1,9 @@
 #include "installer/VocalithInstallMain.h"
 
+#include <algorithm>
 #include "config/ConfigFile.h"
 #include "controls/FileSelect.h"
+
 #include "installer/InstallRun.h"
 #include "installer/MessageKeys.h"
 #include "platform/controls/CheckBox.h"
@@ -14,6 +16,7 @@
 #include "platform/controls/Screen.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/core/StrUtils.h"
+#include "platform/os/Backend.h"
 #include "platform/stream/FormResources.h"
 #include "runtime/ButtonPanel.h"
 #include "runtime/Helpers.h"
@@ -25,10 +28,25 @@ extern const char kVocalithInstallMainDfm[];
 
 namespace {
 
-const bool registered = UnitVersion("installer/VocalithInstallMain.cpp 1.0");
+const bool registered = UnitVersion("installer/VocalithInstallMain.cpp 1.1");
 
 // The display form of a Bin folder in its box's caption.
 constexpr int kFolderCaptionLength = 35;
+
+// The Bin folder that a registry value names: the folder part of the file
+// path it holds, in its plain full form ("/" as "\", no doubled or trailing
+// separator but a drive's root, "." and ".." resolved). Empty when that is no folder wherever the
+// program runs (a relative path, a bare drive or server) or when it holds a
+// control character, which no Windows file name can.
+std::string BinFolderOf(const std::string& value) {
+    const std::string folder = ExtractFileDir(value);
+    const bool control = std::any_of(folder.begin(), folder.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+    if (control || !IsFullyQualified(folder))
+        return {};
+    return RemoveBackslash(ExpandFileNameByDir(folder, ""));
+}
 
 }  // namespace
 
@@ -134,8 +152,10 @@ void TVocalithInstallForm::ReadDelphiFolder(TCheckBox& box, const std::string& k
     if (!registry_->OpenKey(key, false))
         return;
     std::string value;
+    bool expandable = false;
     try {
         value = registry_->ReadString(valueName);
+        expandable = registry_->GetDataType(valueName) == os::ValueType::ExpandString;
     } catch (const ERegistryException&) {
         // A missing value, or one that is not a text, leaves the box as it
         // is; any other error goes on to FormCreate's guard.
@@ -143,9 +163,12 @@ void TVocalithInstallForm::ReadDelphiFolder(TCheckBox& box, const std::string& k
         return;
     }
     registry_->CloseKey();
-    std::string folder = ExtractFileDir(value);
-    // A value without a folder part names no Bin folder; files must never be
-    // sent to an empty target path.
+    if (expandable)
+        value = os::files().ExpandEnvironment(value);
+    // A value that names no absolute folder leaves the box as an unreadable
+    // one does: files must never be sent to a path that depends on where the
+    // program was started, or to none.
+    const std::string folder = BinFolderOf(value);
     if (folder.empty())
         return;
     box.SetCaption(ShortPath(folder, kFolderCaptionLength));

@@ -7,7 +7,7 @@
 
 namespace {
 
-const bool registered = UnitVersion("runtime/Helpers.cpp 3.0");
+const bool registered = UnitVersion("runtime/Helpers.cpp 3.1");
 
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
@@ -185,12 +185,20 @@ std::string ShortPath(std::string_view path, int maxLen) {
         return trimmed;
     SplitPath s = Split(trimmed);
     const std::size_t n = s.parts.size();
-    // As many last components as fit behind the head, dropping at least one.
-    for (std::size_t keep = n > 0 ? n - 1 : 0; keep >= 1; --keep) {
-        std::string candidate = Join(s.head + "...\\", s.parts, n - keep);
-        if (Utf8CharCount(candidate) <= limit)
-            return candidate;
+    // As many last components as fit behind the head and "...\", dropping at
+    // least one. The separators are ASCII, so the characters of a candidate
+    // add up from its pieces: one pass from the end, no candidate built twice.
+    std::size_t width = Utf8CharCount(s.head) + 4;
+    std::size_t keep = 0;
+    while (keep + 1 < n) {
+        const std::size_t next = width + Utf8CharCount(s.parts[n - 1 - keep]) + (keep > 0 ? 1 : 0);
+        if (next > limit)
+            break;
+        width = next;
+        ++keep;
     }
+    if (keep >= 1)
+        return Join(s.head + "...\\", s.parts, n - keep);
     if (n >= 1) {
         std::string candidate = "...\\" + s.parts.back();
         if (Utf8CharCount(candidate) <= limit)

@@ -149,22 +149,42 @@ std::string ExcludeTrailingBackslash(std::string_view path) {
     return std::string(path.substr(0, path.size() - 1));
 }
 
+namespace {
+
+// Bytes of the character that starts at s[i]: a lead byte with the
+// continuation bytes it announces, as many of them as follow; any other byte
+// (ASCII, a stray continuation byte, a byte that cannot lead) stands alone, as
+// one replacement character does when the text is converted for Windows.
+std::size_t Utf8CharSize(std::string_view s, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t announced = 0;
+    if (lead >= 0xC0 && lead < 0xE0)
+        announced = 1;
+    else if (lead >= 0xE0 && lead < 0xF0)
+        announced = 2;
+    else if (lead >= 0xF0 && lead < 0xF8)
+        announced = 3;
+    std::size_t size = 1;
+    while (announced > 0 && i + size < s.size() &&
+           (static_cast<unsigned char>(s[i + size]) & 0xC0) == 0x80) {
+        ++size;
+        --announced;
+    }
+    return size;
+}
+
+}  // namespace
+
 std::size_t Utf8CharCount(std::string_view s) {
     std::size_t n = 0;
-    for (char c : s) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    }
+    for (std::size_t i = 0; i < s.size(); i += Utf8CharSize(s, i))
+        ++n;
     return n;
 }
 
 std::size_t Utf8ByteOffset(std::string_view s, std::size_t chars) {
     std::size_t i = 0;
-    while (i < s.size() && chars > 0) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-            ++i;
-        --chars;
-    }
+    for (; i < s.size() && chars > 0; --chars)
+        i += Utf8CharSize(s, i);
     return i;
 }

@@ -33,6 +33,9 @@ std::string IncludeTrailingBackslash(std::string_view path);
 std::string ExcludeTrailingBackslash(std::string_view path);
 
 // Characters (code points) of UTF-8 text, and the byte offset of the
-// character at position chars (the end for positions past it).
+// character at position chars (the end for positions past it). Both follow
+// one rule for invalid text: a byte that is not part of a well-formed
+// sequence (a stray continuation byte, a lead byte that cannot start one) is
+// a character of its own, and a sequence cut short ends where it is cut.
 std::size_t Utf8CharCount(std::string_view s);
 std::size_t Utf8ByteOffset(std::string_view s, std::size_t chars);

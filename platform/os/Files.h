@@ -48,6 +48,10 @@ class Files {
     virtual std::string ProgramPath() = 0;
     // The Windows directory, without a trailing backslash.
     virtual std::string WindowsDirectory() = 0;
+    // text with each "%NAME%" of a defined environment variable replaced by
+    // its value (names in any letter case); an undefined name and a lone "%"
+    // stay as they are. Used for expandable registry texts.
+    virtual std::string ExpandEnvironment(std::string_view text) = 0;
     // The error code of the last failed call (Windows error numbers: 2 file not
     // found, 3 path not found, 5 access denied, 32 sharing violation, 145
     // directory not empty, 183 already exists).

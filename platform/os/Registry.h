@@ -69,8 +69,8 @@ class Registry {
 
     // None when the value does not exist.
     virtual ValueType GetValueType(KeyHandle key, std::string_view name) = 0;
-    // The text of a String or ExpandString value; nullopt when the value is
-    // absent or of another type.
+    // The text of a String or ExpandString value, up to its first NUL;
+    // nullopt when the value is absent or of another type.
     virtual std::optional<std::string> ReadString(KeyHandle key, std::string_view name) = 0;
     virtual std::optional<std::uint32_t> ReadDWord(KeyHandle key, std::string_view name) = 0;
     virtual bool WriteString(KeyHandle key, std::string_view name, std::string_view value) = 0;

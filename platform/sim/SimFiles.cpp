@@ -269,6 +269,38 @@ void SimFiles::Remove(std::string_view path) {
         siblings.end());
 }
 
+void SimFiles::SetEnvironmentVariable(std::string_view name, std::string_view value) {
+    for (auto& [known, text] : environment_) {
+        if (SameText(known, name)) {
+            text = value;
+            return;
+        }
+    }
+    environment_.emplace_back(name, value);
+}
+
+std::string SimFiles::ExpandEnvironment(std::string_view text) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t open = text.find('%', pos);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('%', open + 1);
+        if (close == std::string_view::npos)
+            break;
+        out.append(text.substr(pos, open - pos));
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        auto defined = std::find_if(environment_.begin(), environment_.end(),
+                                    [&](const auto& v) { return SameText(v.first, name); });
+        if (!name.empty() && defined != environment_.end())
+            out += defined->second;
+        else
+            out.append(text.substr(open, close - open + 1));
+        pos = close + 1;
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
 void SimFiles::SetWindowsDirectory(std::string path) {
     windowsDir_ = ExcludeTrailingBackslash(path);
     AddDir(windowsDir_);

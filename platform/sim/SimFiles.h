@@ -37,6 +37,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/os/Files.h"
@@ -74,6 +75,8 @@ class SimFiles : public os::Files {
     // Also creates the folder.
     void SetWindowsDirectory(std::string path);
     void SetCurrentDirectory(std::string path) { currentDir_ = std::move(path); }
+    // Defines (or redefines) an environment variable for ExpandEnvironment.
+    void SetEnvironmentVariable(std::string_view name, std::string_view value);
 
     void InjectFault(std::string_view path, std::uint32_t operations, std::uint32_t error);
     // Held open without sharing by another process.
@@ -111,6 +114,7 @@ class SimFiles : public os::Files {
     bool WriteWholeFile(std::string_view path, std::string_view contents) override;
     std::string ProgramPath() override { return programPath_; }
     std::string WindowsDirectory() override { return windowsDir_; }
+    std::string ExpandEnvironment(std::string_view text) override;
     std::uint32_t LastError() override { return lastError_; }
 
   private:
@@ -153,6 +157,7 @@ class SimFiles : public os::Files {
     std::string programPath_ = "C:\\Setup\\Install.exe";
     std::string windowsDir_ = "C:\\WINDOWS";
     std::string currentDir_ = "C:\\Setup";
+    std::vector<std::pair<std::string, std::string>> environment_;  // name, value
     std::uint32_t lastError_ = 0;
 };
 

@@ -327,7 +327,8 @@ std::optional<std::string> SimRegistry::ReadString(os::KeyHandle handle, std::st
     if (v->type != os::ValueType::String && v->type != os::ValueType::ExpandString) {
         return std::nullopt;
     }
-    return v->text;
+    // Windows' text ends at its first NUL, whatever the stored data holds after it.
+    return v->text.substr(0, v->text.find('\0'));
 }
 
 std::optional<std::uint32_t> SimRegistry::ReadDWord(os::KeyHandle handle, std::string_view name) {

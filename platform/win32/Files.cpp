@@ -203,6 +203,24 @@ std::string Files::ProgramPath() {
     }
 }
 
+std::string Files::ExpandEnvironment(std::string_view text) {
+    const std::wstring source = Widen(text);
+    std::wstring buffer(source.size() + 1, L'\0');
+    for (;;) {
+        DWORD n = ExpandEnvironmentStringsW(source.c_str(), buffer.data(),
+                                            static_cast<DWORD>(buffer.size()));
+        if (n == 0) {
+            Note(false);
+            return std::string(text);
+        }
+        if (n <= buffer.size()) {
+            buffer.resize(n - 1);  // n counts the terminating NUL
+            return Narrow(buffer);
+        }
+        buffer.assign(n, L'\0');  // too small: n is the size it needs
+    }
+}
+
 std::string Files::WindowsDirectory() {
     wchar_t buffer[MAX_PATH + 1];
     UINT n = GetWindowsDirectoryW(buffer, MAX_PATH + 1);

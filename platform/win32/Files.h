@@ -27,6 +27,7 @@ class Files : public os::Files {
     bool WriteWholeFile(std::string_view path, std::string_view contents) override;
     std::string ProgramPath() override;
     std::string WindowsDirectory() override;
+    std::string ExpandEnvironment(std::string_view text) override;
     std::uint32_t LastError() override { return lastError_; }
 
   private:

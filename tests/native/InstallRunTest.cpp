@@ -186,10 +186,21 @@ TEST(FileGroups, EachTargetTakesItsGroupsInOrder) {
 
 TEST(FileGroups, OnlyAFullyQualifiedFolderNamesOnePlace) {
     const std::pair<const char*, bool> cases[] = {
-        {"C:\\Tools", true},        {"d:/x", true},   {"\\\\server\\share\\x", true},
-        {"Tools\\Vocalith", false}, {"..\\x", false}, {"C:Tools", false},
-        {"\\Tools", false},         {"", false},      {"\\\\.\\C:\\x", false},
-        {"\\\\?\\C:\\x", false},    {"C:", false},
+        {"C:\\Tools", true},
+        {"d:/x", true},
+        {"\\\\server\\share\\x", true},
+        {"Tools\\Vocalith", false},
+        {"..\\x", false},
+        {"C:Tools", false},
+        {"\\Tools", false},
+        {"", false},
+        {"\\\\.\\C:\\x", false},
+        {"\\\\?\\C:\\x", false},
+        {"C:", false},
+        {"\\\\server", false},
+        {"\\\\server\\", false},
+        {"\\\\server\\share", true},
+        {"\\\\\\share", false},
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(IsFullyQualified(path), expected) << path;

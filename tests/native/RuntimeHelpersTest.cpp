@@ -65,6 +65,55 @@ TEST(RuntimeHelpers, ShortPathNeverExceedsTheLimit) {
     }
 }
 
+// Invalid UTF-8: a stray continuation byte, a byte that cannot lead and a
+// sequence cut short each count as characters, by one rule in the count and
+// the offset, so that a result never exceeds its limit.
+TEST(RuntimeHelpers, ShortPathCountsInvalidBytesByOneRule) {
+    struct Case {
+        std::string path;
+        int maxLen;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"\x80"
+         "abcdefgh",
+         5, "...gh"},
+        {"\x80\x81\x82\x83\x84\x85", 5, "...\x84\x85"},
+        {"\xFF\xFE"
+         "abcdef",
+         6, "...def"},
+        {"abcdef\xE2\x82", 5, "...f\xE2\x82"},
+        {"abc\xE2\x82"
+         "defg",
+         6, "...efg"},
+        {"C:\\Daten\\\x80\x80\x80\\Bin", 14, "C:\\...\\\x80\x80\x80\\Bin"},
+        {"C:\\Daten\\\x80\x80\x80\\Bin", 13, "C:\\...\\Bin"},
+        {"\\\x80\x80\\Bin\\\x80", 6, "\\...\\\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.path) + " / " + std::to_string(c.maxLen));
+        const std::string result = ShortPath(c.path, c.maxLen);
+        EXPECT_EQ(result, c.expected);
+        EXPECT_LE(Utf8CharCount(result), static_cast<std::size_t>(c.maxLen));
+        // The offset of character k leaves exactly the characters after it.
+        const std::size_t total = Utf8CharCount(c.path);
+        for (std::size_t k = 0; k <= total; ++k) {
+            EXPECT_EQ(Utf8CharCount(c.path.substr(Utf8ByteOffset(c.path, k))), total - k) << k;
+        }
+    }
+}
+
+// A registry value may hold any path; a very deep one is shortened in one
+// pass (this took seconds when every candidate was built and counted anew).
+TEST(RuntimeHelpers, ShortPathOfFiftyThousandComponents) {
+    std::string path = "C:";
+    for (int i = 0; i < 50000; ++i)
+        path += "\\a";
+    path += "\\delphi32.exe";
+    EXPECT_EQ(ShortPath(path, 35), "C:\\...\\a\\a\\a\\a\\a\\a\\a\\a\\delphi32.exe");
+    EXPECT_EQ(ShortPath(path + "\\", 20), "C:\\...\\delphi32.exe");
+}
+
 TEST(RuntimeHelpers, ExpandFileNameByDirWithAndWithoutBackslash) {
     struct Case {
         const char* name;

@@ -270,8 +270,34 @@ TEST_F(InstallerTest, UnusableDelphiEntriesLeaveTheirRowsOff) {
         {"value empty", [](sim::SimRegistry& r) { r.SetString(HKLM, kD4Key, "Delphi 4", ""); },
          true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    // Values that name no absolute folder are no better than unreadable ones.
+    const char* const notAFolder[] = {
+        "\\",
+        "\\\\server",
+        "\\\\server\\delphi32.exe",
+        "C:",
+        "C:delphi32.exe",
+        "..\\delphi32.exe",
+        "Bin\\delphi32.exe",
+        "\\Bin\\delphi32.exe",
+        "\\\\.\\C:\\Bin\\delphi32.exe",
+        "%ProgramFiles%\\Bin\\delphi32.exe",  // a plain text is not expanded
+        "C:\\D4\x07\\Bin\\delphi32.exe",
+        "C:\\D4\r\nX\\delphi32.exe",
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const char* value : notAFolder) {
+        all.push_back(
+            {value, [value](sim::SimRegistry& r) { r.SetString(HKLM, kD4Key, "Delphi 4", value); },
+             true});
+    }
+    all.push_back({"expandable value with an undefined variable",
+                   [](sim::SimRegistry& r) {
+                       r.SetExpandString(HKLM, kD4Key, "Delphi 4", "%NoSuchFolder%\\Bin\\d.exe");
+                   },
+                   true});
+    for (const Case& c : all) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.what)));
         sim::Machine m;
         os::ScopedBackend useThis(m);
         m.Files().SetProgramPath(kDist + "\\Install.exe");
@@ -291,6 +317,54 @@ TEST_F(InstallerTest, UnusableDelphiEntriesLeaveTheirRowsOff) {
             EXPECT_TRUE(m.Windowing().MessageBoxes().empty());
         }
         EXPECT_EQ(m.Registry().OpenHandles(), 0u);
+    }
+}
+
+// What a usable but odd value becomes: the box shows and targets the plain
+// full folder, never a control character or a trailing backslash.
+TEST_F(InstallerTest, AnOddValueGivesThePlainFullFolder) {
+    struct Case {
+        std::string value;
+        bool expandable;
+        const char* caption;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"C:\\D4\\Bin\\\\", false, "C:\\D4\\Bin", "C:\\D4\\Bin"},
+        {"C:\\D4\\\\Bin\\delphi32.exe", false, "C:\\D4\\Bin", "C:\\D4\\Bin"},
+        {"d:/D4/Bin/delphi32.exe", false, "d:\\D4\\Bin", "d:\\D4\\Bin"},
+        {"C:\\D4\\Lib\\..\\Bin\\.\\delphi32.exe", false, "C:\\D4\\Bin", "C:\\D4\\Bin"},
+        {"\\\\server\\share\\delphi32.exe", false, "\\\\server\\share", "\\\\server\\share"},
+        {"\\\\server\\share\\D4\\Bin\\delphi32.exe", false, "\\\\server\\share\\D4\\Bin",
+         "\\\\server\\share\\D4\\Bin"},
+        // Windows' text ends at its first NUL.
+        {std::string("C:\\D4\\Bin\\delphi32.exe\0\x01\\junk", 29), false, "C:\\D4\\Bin",
+         "C:\\D4\\Bin"},
+        // A control character in the file name is dropped with it.
+        {"C:\\D4\\Bin\\delphi\t32.exe", false, "C:\\D4\\Bin", "C:\\D4\\Bin"},
+        {"%ProgramFiles%\\Borland\\Delphi4\\Bin\\delphi32.exe", true,
+         "C:\\...\\Borland\\Delphi4\\Bin", "C:\\Program Files (x86)\\Borland\\Delphi4\\Bin"},
+        {"%SystemDrive%\\%Undefined%x\\delphi32.exe", true, "C:\\%Undefined%x", "C:\\%Undefined%x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.value));
+        sim::Machine m;
+        os::ScopedBackend useThis(m);
+        m.Files().SetProgramPath(kDist + "\\Install.exe");
+        m.Files().AddFile(kDist + "\\" + kD4Package, "bpl");
+        m.Files().SetEnvironmentVariable("ProgramFiles", "C:\\Program Files (x86)");
+        m.Files().SetEnvironmentVariable("SYSTEMDRIVE", "C:");
+        if (c.expandable)
+            m.Registry().SetExpandString(HKLM, kD4Key, "Delphi 4", c.value);
+        else
+            m.Registry().SetString(HKLM, kD4Key, "Delphi 4", c.value);
+        ScopedApplication application;
+        VocalithInstall();
+        auto* f = dynamic_cast<TVocalithInstallForm*>(Application->MainForm());
+        ASSERT_NE(f, nullptr);
+        ExpectBox(f->BtnD4Dir, c.caption, true, true);
+        EXPECT_EQ(f->BtnD4Dir->Hint(), c.hint);
+        ExpectBox(f->BtnD4, "Delphi 4", true, true);
     }
 }
 

@@ -225,6 +225,13 @@ REG_LINES=()
 # collect values; reg_apply writes them with regedit /S in one call.
 reg_seed() { REG_LINES+=("$1" "\"$(reg_escape "$2")\"=\"$(reg_escape "$3")\""); }
 reg_seed_dword() { REG_LINES+=("$1" "\"$(reg_escape "$2")\"=dword:$(printf '%08x' "$3")"); }
+# reg_seed_expand 'HKEY_...\Key' NAME TEXT: an expandable text (REG_EXPAND_SZ),
+# written as its UTF-16 bytes with the terminating NUL.
+reg_seed_expand() {
+    local bytes
+    bytes=$(printf '%s' "$3" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -s ' \n' ',')
+    REG_LINES+=("$1" "\"$(reg_escape "$2")\"=hex(2):${bytes#,}00,00")
+}
 
 reg_escape() {
     local s=${1//\\/\\\\}
