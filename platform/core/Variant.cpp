@@ -1,6 +1,7 @@
 #include "platform/core/Variant.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,6 +27,41 @@ std::string Variant::ToString() const {
     return "";
 }
 
+namespace {
+
+// An optional sign, digits with an optional fraction (or a fraction alone),
+// and an optional exponent: what a float's text may be. Not "nan", "inf",
+// hexadecimal or surrounding blanks, which the C library would also take.
+bool IsDecimalNumber(std::string_view s) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        std::size_t start = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::size_t whole = digits();
+    std::size_t fraction = 0;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (whole + fraction == 0)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == s.size();
+}
+
+}  // namespace
+
 std::int64_t Variant::ToInteger() const {
     switch (type()) {
         case Type::Empty:
@@ -34,8 +70,13 @@ std::int64_t Variant::ToInteger() const {
             return std::get<std::int64_t>(value_);
         case Type::Boolean:
             return std::get<bool>(value_) ? -1 : 0;
-        case Type::Float:
-            return static_cast<std::int64_t>(std::get<double>(value_));
+        case Type::Float: {
+            // Truncated toward zero; a value with no integer of 64 bits is an error.
+            double d = std::get<double>(value_);
+            if (!(d > -9223372036854775809.0 && d < 9223372036854775808.0))
+                throw EConvertError("'" + ToString() + "' is not a valid integer value");
+            return static_cast<std::int64_t>(d);
+        }
         case Type::String:
             return StrToInt(std::get<std::string>(value_));
     }
@@ -72,8 +113,8 @@ double Variant::ToFloat() const {
             const std::string& s = std::get<std::string>(value_);
             char* end = nullptr;
             errno = 0;
-            double d = std::strtod(s.c_str(), &end);
-            if (s.empty() || *end != '\0' || errno != 0) {
+            double d = IsDecimalNumber(s) ? std::strtod(s.c_str(), &end) : 0.0;
+            if (end == nullptr || *end != '\0' || errno != 0 || !std::isfinite(d)) {
                 throw EConvertError("'" + s + "' is not a valid floating point value");
             }
             return d;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,8 +34,18 @@ TEST(VariantTest, ConvertsBetweenNumbersBooleansAndTexts) {
     EXPECT_FALSE(Variant("0").ToBoolean());
     EXPECT_DOUBLE_EQ(0.5, Variant("0.5").ToFloat());
     EXPECT_DOUBLE_EQ(-1.0, Variant(true).ToFloat());
-    EXPECT_THROW(Variant("1.5x").ToFloat(), EConvertError);
-    EXPECT_THROW(Variant("").ToFloat(), EConvertError);
+    EXPECT_DOUBLE_EQ(-2e3, Variant("-2E+3").ToFloat());
+    EXPECT_DOUBLE_EQ(0.25, Variant(".25").ToFloat());
+    for (const char* bad : {"1.5x", "", "nan", "NAN", "inf", "-infinity", "0x10", " 1", "1 ", "1e",
+                            "e5", ".", "+", "1e999", "1..2"}) {
+        EXPECT_THROW(Variant(bad).ToFloat(), EConvertError) << bad;
+    }
+    // A float converts to an integer only when one of 64 bits holds it.
+    EXPECT_EQ(Variant(-2.9).ToInteger(), -2);
+    EXPECT_EQ(Variant(9.2e18).ToInteger(), 9200000000000000000);
+    for (double bad : {9.3e18, -9.3e18, 1e300, std::nan(""), HUGE_VAL}) {
+        EXPECT_THROW(Variant(bad).ToInteger(), EConvertError) << bad;
+    }
     EXPECT_THROW(Variant("yes").ToBoolean(), EConvertError);
     EXPECT_THROW(Variant("12abc").ToInteger(), EConvertError);
 }
