@@ -8,25 +8,6 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
 
-std::string Variant::ToString() const {
-    switch (type()) {
-        case Type::Empty:
-            return "";
-        case Type::Integer:
-            return IntToStr(std::get<std::int64_t>(value_));
-        case Type::Boolean:
-            return BoolToStr(std::get<bool>(value_));
-        case Type::Float: {
-            char buffer[64];
-            std::snprintf(buffer, sizeof buffer, "%.15g", std::get<double>(value_));
-            return buffer;
-        }
-        case Type::String:
-            return std::get<std::string>(value_);
-    }
-    return "";
-}
-
 namespace {
 
 // An optional sign, digits with an optional fraction (or a fraction alone),
@@ -61,6 +42,25 @@ bool IsDecimalNumber(std::string_view s) {
 }
 
 }  // namespace
+
+std::string Variant::ToString() const {
+    switch (type()) {
+        case Type::Empty:
+            return "";
+        case Type::Integer:
+            return IntToStr(std::get<std::int64_t>(value_));
+        case Type::Boolean:
+            return BoolToStr(std::get<bool>(value_));
+        case Type::Float: {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.15g", std::get<double>(value_));
+            return buffer;
+        }
+        case Type::String:
+            return std::get<std::string>(value_);
+    }
+    return "";
+}
 
 std::int64_t Variant::ToInteger() const {
     switch (type()) {
@@ -111,10 +111,8 @@ double Variant::ToFloat() const {
             return std::get<double>(value_);
         case Type::String: {
             const std::string& s = std::get<std::string>(value_);
-            char* end = nullptr;
-            errno = 0;
-            double d = IsDecimalNumber(s) ? std::strtod(s.c_str(), &end) : 0.0;
-            if (end == nullptr || *end != '\0' || errno != 0 || !std::isfinite(d)) {
+            double d = 0.0;
+            if (!TryTextToFloat(s, d)) {
                 throw EConvertError("'" + s + "' is not a valid floating point value");
             }
             return d;
@@ -173,6 +171,30 @@ std::int64_t StrToInt(const std::string& text) {
         throw EConvertError("'" + text + "' is not a valid integer value");
     }
     return value;
+}
+
+bool TryTextToFloat(std::string_view text, double& value) {
+    if (!IsDecimalNumber(text))
+        return false;
+    std::string s(text);
+    char* end = nullptr;
+    errno = 0;
+    double d = std::strtod(s.c_str(), &end);
+    if (*end != '\0' || errno != 0 || !std::isfinite(d))
+        return false;
+    value = d;
+    return true;
+}
+
+std::string FloatToText(double value) {
+    char buffer[40];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+        double back = 0.0;
+        if (TryTextToFloat(buffer, back) && back == value)
+            break;
+    }
+    return buffer;
 }
 
 std::string IntToStr(std::int64_t value) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 class Variant {
@@ -46,6 +47,14 @@ inline std::string VarToStr(const Variant& v) {
 std::int64_t StrToInt(const std::string& text);
 bool TryStrToInt(const std::string& text, std::int64_t& value);
 std::string IntToStr(std::int64_t value);
+// A finite float from decimal text: an optional sign, digits with an
+// optional fraction (or a fraction alone), an optional exponent. Not "nan",
+// "inf", hexadecimal or blanks. False when the text is not such a number or
+// its value is beyond a double.
+bool TryTextToFloat(std::string_view text, double& value);
+// The shortest decimal text that TryTextToFloat reads back as the same value
+// ("0.1", "2", "1e+300").
+std::string FloatToText(double value);
 // "True" and "False" (any letter case), or an integer (0 is False).
 bool StrToBool(const std::string& text);
 std::string BoolToStr(bool value);

@@ -1,7 +1,6 @@
 #include "platform/stream/Reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <exception>
 
@@ -275,11 +274,8 @@ class Lexer {
         }
         if (isFloat) {
             t.kind = TokenKind::Float;
-            auto [end, ec] =
-                std::from_chars(t.text.data(), t.text.data() + t.text.size(), t.number);
-            if (ec != std::errc() || end != t.text.data() + t.text.size()) {
+            if (!TryTextToFloat(t.text, t.number))
                 Fail(line_, "Invalid number " + t.text);
-            }
         } else {
             t.kind = TokenKind::Integer;
             if (!TryStrToInt(t.text, t.integer))

@@ -1,7 +1,6 @@
 #include "platform/stream/Writer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <set>
 
@@ -293,9 +292,7 @@ void TWriter::WriteBoolean(bool value) {
 void TWriter::WriteFloat(double value) {
     if (!std::isfinite(value))
         throw EStreamError("Invalid floating point value");
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, ec == std::errc() ? end : buffer);
+    std::string text = FloatToText(value);
     // Keep it a float for the reader: "2" would read back as an integer.
     if (text.find_first_of(".eE") == std::string::npos)
         text += ".0";
