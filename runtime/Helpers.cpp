@@ -43,7 +43,7 @@ SplitPath Split(std::string_view path) {
             server == std::string::npos ? std::string::npos : p.find('\\', server + 1);
         pos = share == std::string::npos ? p.size() : share + 1;
         r.head = p.substr(0, pos);
-        if (share == std::string::npos)
+        if (share == std::string::npos && r.head.back() != '\\')
             r.head += '\\';
     } else if (p.size() >= 2 && IsLetter(p[0]) && p[1] == ':') {
         pos = (p.size() >= 3 && p[2] == '\\') ? 3 : 2;

@@ -132,6 +132,9 @@ TEST(RuntimeHelpers, ExpandFileNameByDirWithAndWithoutBackslash) {
         {"D:\\Other\\Tool.cfg", "C:\\Setup", "D:\\Other\\Tool.cfg"},
         {"\\Root.cfg", "C:\\Setup", "\\Root.cfg"},
         {"\\\\server\\share\\x.cfg", "C:\\Setup", "\\\\server\\share\\x.cfg"},
+        // A server without a share ends in one backslash, however often expanded.
+        {"\\\\server", "C:\\Setup", "\\\\server\\"},
+        {"\\\\server\\", "C:\\Setup", "\\\\server\\"},
         {"", "C:\\Setup\\", "C:\\Setup"},
         {"x.cfg", "", "x.cfg"},
     };
