@@ -86,10 +86,11 @@ std::string TCustomLabel::PeerText() const {
 }
 
 void TCustomLabel::AdjustBounds() {
-    // The layout of a description was measured when it was made: only
-    // changes at run time resize the label. A word-wrapped label keeps its
-    // width and grows downwards only by whole lines, which needs the real
-    // line breaks: it keeps its size.
+    // While a description is read the text and font are not final yet: the
+    // label is measured once in Loaded, with the system's own font metrics,
+    // which may be wider than those the layout was made with. A word-wrapped
+    // label keeps its width and grows downwards only by whole lines, which
+    // needs the real line breaks: it keeps its size.
     if (!autoSize_ || wordWrap_ || IsLoading() || IsReading())
         return;
     os::Size extent = os::windowing().TextExtent(Font()->PeerFont(), DisplayText());
@@ -139,6 +140,11 @@ void TCustomLabel::Notification(TComponent* component, TOperation operation) {
     TControl::Notification(component, operation);
     if (operation == TOperation::opRemove && component == focusControl_)
         focusControl_ = nullptr;
+}
+
+void TCustomLabel::Loaded() {
+    TControl::Loaded();
+    AdjustBounds();
 }
 
 void TCustomLabel::TextChanged() {

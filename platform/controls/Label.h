@@ -1,6 +1,7 @@
 #pragma once
-// TLabel: a line of static text. With AutoSize, a caption or font change at
-// run time makes the label as large as its text. FocusControl names the
+// TLabel: a line of static text. With AutoSize, the label is as large as its
+// text: measured once its description has been read, and again on every
+// caption or font change. FocusControl names the
 // control that the label's accelerator key focuses.
 
 #include "platform/controls/Control.h"
@@ -46,6 +47,7 @@ class TCustomLabel : public TControl {
     os::PeerKind NativeKind() const override { return os::PeerKind::Label; }
     std::string PeerText() const override;
     void Notification(TComponent* component, TOperation operation) override;
+    void Loaded() override;
 
   protected:
     void TextChanged() override;

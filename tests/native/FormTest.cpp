@@ -484,7 +484,9 @@ TEST(FormDescription, CreatingAFormReadsItsDescriptionThenFiresOnCreate) {
     EXPECT_EQ(form->LabelLang->Font()->Style(), FontStyleBit(fsBold));
     EXPECT_EQ(form->LabelLang->Font()->Name(), "MS Sans Serif");
     EXPECT_TRUE(form->BtnFolder->ParentFont());
-    EXPECT_EQ(form->LabelLang->BoundsRect(), (os::Rect{352, 8, 51, 13}));  // kept as laid out
+    // Placed as laid out, and as large as its text in the system's font.
+    os::Size extent = os::windowing().TextExtent(form->LabelLang->Font()->PeerFont(), "Language:");
+    EXPECT_EQ(form->LabelLang->BoundsRect(), (os::Rect{352, 8, extent.width, extent.height}));
 
     // Items, and the text selects its item.
     EXPECT_EQ(form->LangBox->Items()->Text(), "English\r\nDeutsch\r\n");

@@ -4,6 +4,8 @@
 
 #include "ControlTestSupport.h"
 #include "platform/controls/CheckBox.h"
+#include "platform/controls/Register.h"
+#include "platform/stream/Reader.h"
 
 namespace {
 
@@ -26,6 +28,36 @@ TEST(Label, AnAutoSizedLabelFitsItsTextWhenTheCaptionChanges) {
     label->SetBounds(0, 0, 10, 10);
     label->SetCaption("Anything");
     EXPECT_EQ(label->Width(), 10);
+}
+
+// The layout of a description was made with other font metrics: once read,
+// an auto-sized label takes the size of its text in the system's font; one
+// without AutoSize, or word-wrapped, keeps the description's size.
+TEST(Label, AnAutoSizedLabelFitsItsTextOnceItsDescriptionIsRead) {
+    SimApp sim;
+    RegisterControlClasses();
+    auto* form = new TForm(Application);
+    ReadComponentFromText(*form,
+                          "object Form: TForm\n"
+                          "  object Auto: TLabel\n"
+                          "    Left = 8\n    Top = 8\n    Width = 20\n    Height = 13\n"
+                          "    Caption = 'Language:'\n"
+                          "  end\n"
+                          "  object Fixed: TLabel\n"
+                          "    Width = 20\n    Height = 13\n    AutoSize = False\n"
+                          "    Caption = 'Language:'\n"
+                          "  end\n"
+                          "  object Wrapped: TLabel\n"
+                          "    Width = 20\n    Height = 13\n    WordWrap = True\n"
+                          "    Caption = 'Language:'\n"
+                          "  end\n"
+                          "end\n");
+    auto* label = static_cast<TLabel*>(form->FindComponent("Auto"));
+    os::Size extent = sim.Windowing().TextExtent(label->Font()->PeerFont(), "Language:");
+    ASSERT_GT(extent.width, 20);
+    EXPECT_EQ(label->BoundsRect(), (os::Rect{8, 8, extent.width, extent.height}));
+    EXPECT_EQ(static_cast<TLabel*>(form->FindComponent("Fixed"))->Width(), 20);
+    EXPECT_EQ(static_cast<TLabel*>(form->FindComponent("Wrapped"))->Width(), 20);
 }
 
 TEST(Label, AccelerateMarksAreNotShown) {

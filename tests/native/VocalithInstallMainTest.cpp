@@ -100,6 +100,11 @@ void ExpectBox(const TCheckBox* box, const std::string& caption, bool checked, b
 // ---- the window as described ------------------------------------------------------
 
 TEST_F(InstallerTest, WindowHasTheDescribedLayout) {
+    // The language label is placed as laid out and sized to its text in the
+    // system's font.
+    auto LabelSize = [&] {
+        return os::windowing().TextExtent(form->LabelLang->Font()->PeerFont(), "Language:");
+    };
     AddPackage(kD5Package);
     Start();
     EXPECT_EQ(Application->Title(), "Setup");
@@ -122,7 +127,10 @@ TEST_F(InstallerTest, WindowHasTheDescribedLayout) {
         {form->GroupMode, form->PanelMain, {8, 8, 217, 73}, "Installation/uninstallation"},
         {form->BtnInstall, form->GroupMode, {16, 24, 185, 17}, "Install"},
         {form->BtnUninstall, form->GroupMode, {16, 48, 185, 17}, "Uninstall"},
-        {form->LabelLang, form->PanelMain, {352, 8, 51, 13}, "Language:"},
+        {form->LabelLang,
+         form->PanelMain,
+         {352, 8, LabelSize().width, LabelSize().height},
+         "Language:"},
         {form->LangComboBox, form->PanelMain, {352, 24, 145, 21}, nullptr},
         {form->GroupFolder, form->PanelMain, {8, 96, 489, 81}, "Installation folder"},
         {form->BtnFolder, form->GroupFolder, {16, 24, 113, 17}, "Enabled"},

@@ -1472,6 +1472,76 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
         Print("held");
         Sleep(static_cast<DWORD>(std::wcstoul(args[1].c_str(), nullptr, 10)));
         CloseHandle(file);
+    } else if (command == L"expect-text-fits") {
+        // expect-text-fits CONTROL: the control is at least as wide as its
+        // text drawn in its own font (an accelerator's "&" not counted).
+        need(1);
+        HWND control = WaitControl(args[0]);
+        SIZE extent{};
+        RECT client{};
+        WaitFor(
+            [&] {
+                std::wstring text;
+                for (wchar_t c : WindowText(control)) {
+                    if (c != L'&')
+                        text += c;
+                }
+                HDC dc = GetDC(control);
+                HGDIOBJ old = SelectObject(
+                    dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+                GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+                SelectObject(dc, old);
+                ReleaseDC(control, dc);
+                GetClientRect(control, &client);
+                return client.right >= extent.cx;
+            },
+            [&] {
+                return Utf8(args[0]) + ": " + std::to_string(client.right) +
+                       " pixels wide, its text " + std::to_string(extent.cx);
+            });
+    } else if (command == L"version-value") {
+        // version-value FILE NAME: prints a text of the file's version
+        // resource ("CompanyName", "FileDescription", ...), as the file's
+        // properties show it.
+        need(2);
+        DWORD ignored = 0;
+        DWORD size = GetFileVersionInfoSizeW(args[0].c_str(), &ignored);
+        if (size == 0)
+            throw Failure("no version resource, error " + std::to_string(GetLastError()));
+        std::vector<BYTE> data(size);
+        if (!GetFileVersionInfoW(args[0].c_str(), 0, size, data.data()))
+            throw Failure("cannot read the version resource");
+        struct Translation {
+            WORD language;
+            WORD codePage;
+        }* translations = nullptr;
+        UINT length = 0;
+        if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                            reinterpret_cast<void**>(&translations), &length) ||
+            length < sizeof(Translation))
+            throw Failure("the version resource names no language");
+        wchar_t path[128];
+        std::swprintf(path, 128, L"\\StringFileInfo\\%04x%04x\\%ls", translations->language,
+                      translations->codePage, args[1].c_str());
+        wchar_t* value = nullptr;
+        if (!VerQueryValueW(data.data(), path, reinterpret_cast<void**>(&value), &length))
+            throw Failure("no value " + Utf8(args[1]));
+        Print(Utf8(std::wstring(value, length > 0 ? length - 1 : 0)));
+    } else if (command == L"manifest") {
+        // manifest FILE: prints the program's embedded manifest.
+        need(1);
+        HMODULE module = LoadLibraryExW(args[0].c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        if (module == nullptr)
+            throw Failure("cannot load the file, error " + std::to_string(GetLastError()));
+        HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+        if (found == nullptr) {
+            FreeLibrary(module);
+            throw Failure("no manifest resource");
+        }
+        const char* text = static_cast<const char*>(LockResource(LoadResource(module, found)));
+        std::string manifest(text, SizeofResource(module, found));
+        FreeLibrary(module);
+        Print(manifest);
     } else if (command == L"sleep") {
         need(1);
         Sleep(static_cast<DWORD>(std::wcstoul(args[0].c_str(), nullptr, 10)));

@@ -1,6 +1,7 @@
 # Switching the language in the combo box re-texts the window; switching back
 # and forth rebuilds the Windows box's caption from its path every time, and
-# the detected Bin folder's caption does not change.
+# the detected Bin folder's caption does not change. The language label fits
+# its text in either language, in the system's own font.
 NEEDS=(Install.exe)
 
 scenario() {
@@ -9,8 +10,9 @@ scenario() {
     make_distribution 'C:\Dist' Install.exe OstrellVocalith50Design.bpl
     start_program 'C:\Dist' Install.exe
     robot window class=TVocalithInstallForm exe=Install.exe \
+        :: expect-text-fits LabelLang \
         :: select LangComboBox Deutsch \
-        :: expect-text LabelLang 'Sprache:' \
+        :: expect-text LabelLang 'Sprache:' :: expect-text-fits LabelLang \
         :: expect-text GroupMode 'Installation/Deinstallation' \
         :: expect-text BtnInstall 'Installieren' \
         :: expect-text BtnUninstall 'Deinstallieren' \
