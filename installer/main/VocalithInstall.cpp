@@ -3,8 +3,11 @@
 #include "installer/VocalithInstall.h"
 #include "platform/controls/Application.h"
 #include "platform/win32/Backend.h"
+#include "platform/win32/DllSearch.h"
 
 int main() {
+    // Before anything else is loaded: no library from the program's folder.
+    win32::RestrictDllSearch();
     win32::Backend backend;
     os::InstallBackend(&backend);
     RegisterSetupClasses();

@@ -1,12 +1,17 @@
 #include "platform/win32/Shell.h"
 
 #include "platform/win32/Dispatch.h"
+#include "platform/win32/DllSearch.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/WinApi.h"
 
 namespace win32 {
 
 namespace {
+
+// The shell and OLE, loaded from the system folder (see DllSearch.h).
+#define SYSTEM_FUNCTION(library, fn) \
+    static const auto fn = SystemFunction<decltype(&::fn)>(library, #fn)
 
 // The callback routes to the caller's request through its user data.
 int CALLBACK BrowseCallback(HWND dialog, UINT message, LPARAM param, LPARAM data) {
@@ -27,20 +32,24 @@ int CALLBACK BrowseCallback(HWND dialog, UINT message, LPARAM param, LPARAM data
 }  // namespace
 
 Shell::~Shell() {
-    if (oleInitialized_)
+    if (oleInitialized_) {
+        SYSTEM_FUNCTION(L"ole32.dll", OleUninitialize);
         OleUninitialize();
+    }
 }
 
 void Shell::InitializeOle() {
     if (oleTried_)
         return;
     oleTried_ = true;
+    SYSTEM_FUNCTION(L"ole32.dll", OleInitialize);
     HRESULT hr = OleInitialize(nullptr);
     oleInitialized_ = SUCCEEDED(hr);  // S_FALSE too: it must be balanced
 }
 
 os::UniqueIdList Shell::SpecialFolderLocation(os::WindowHandle owner, int csidl) {
     InitializeOle();
+    SYSTEM_FUNCTION(L"shell32.dll", SHGetSpecialFolderLocation);
     LPITEMIDLIST list = nullptr;
     if (FAILED(SHGetSpecialFolderLocation(reinterpret_cast<HWND>(owner), csidl, &list)))
         return {};
@@ -62,10 +71,11 @@ std::optional<os::BrowseResult> Shell::BrowseForFolder(os::BrowseRequest& reques
     info.lParam = reinterpret_cast<LPARAM>(&request);
     info.iImage = request.imageIndex;
 
+    SYSTEM_FUNCTION(L"shell32.dll", SHBrowseForFolderW);
     LPITEMIDLIST chosen = SHBrowseForFolderW(&info);
     if (HasPending()) {
         if (chosen != nullptr)
-            CoTaskMemFree(chosen);
+            FreeIdList(reinterpret_cast<os::ItemIdList>(chosen));
         RethrowPending();
     }
     if (chosen == nullptr)
@@ -81,6 +91,7 @@ std::optional<os::BrowseResult> Shell::BrowseForFolder(os::BrowseRequest& reques
 std::string Shell::PathFromIdList(os::ItemIdList list) {
     if (list == 0)
         return {};
+    SYSTEM_FUNCTION(L"shell32.dll", SHGetPathFromIDListW);
     wchar_t path[MAX_PATH] = {};
     if (!SHGetPathFromIDListW(reinterpret_cast<LPCITEMIDLIST>(list), path))
         return {};
@@ -88,8 +99,10 @@ std::string Shell::PathFromIdList(os::ItemIdList list) {
 }
 
 void Shell::FreeIdList(os::ItemIdList list) {
-    if (list != 0)
-        CoTaskMemFree(reinterpret_cast<void*>(list));
+    if (list == 0)
+        return;
+    SYSTEM_FUNCTION(L"ole32.dll", CoTaskMemFree);
+    CoTaskMemFree(reinterpret_cast<void*>(list));
 }
 
 }  // namespace win32

@@ -6,6 +6,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/win32/Dispatch.h"
+#include "platform/win32/DllSearch.h"
 #include "platform/win32/PeerProperties.h"
 #include "platform/win32/Utf16.h"
 
@@ -1033,8 +1034,12 @@ void WindowPeer::RichSetReadOnly(bool readOnly) {
 
 HWND WindowPeer::ToolTips() {
     if (toolTips_ == nullptr) {
+        // The common controls come from the system folder, loaded by path:
+        // an import would be resolved from the program's folder first.
+        static const auto init = SystemFunction<decltype(&InitCommonControlsEx)>(
+            L"comctl32.dll", "InitCommonControlsEx");
         INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
-        InitCommonControlsEx(&classes);
+        init(&classes);
         toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                     WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,

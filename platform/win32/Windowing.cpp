@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/win32/Dispatch.h"
+#include "platform/win32/DllSearch.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/WindowPeer.h"
 
@@ -97,7 +98,7 @@ std::unique_ptr<os::Peer> Windowing::CreatePeer(const os::PeerSpec& params, os::
 void Windowing::LoadRichEdit() {
     if (richEditLibrary_ != nullptr)
         return;
-    richEditLibrary_ = LoadLibraryW(L"riched20.dll");
+    richEditLibrary_ = LoadSystemLibrary(L"riched20.dll");
     if (richEditLibrary_ == nullptr)
         throw EInvalidOperation("riched20.dll cannot be loaded");
 }
@@ -379,7 +380,12 @@ std::optional<os::FileDialogResult> Windowing::ShowFileDialog(
     BOOL accepted = FALSE;
     {
         ModalScope modal(*this);
-        accepted = request.save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+        // The common dialogs, loaded from the system folder (see DllSearch.h).
+        static const auto save =
+            SystemFunction<decltype(&GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
+        static const auto open =
+            SystemFunction<decltype(&GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+        accepted = request.save ? save(&ofn) : open(&ofn);
     }
     RethrowPending();
     if (!accepted)

@@ -1499,6 +1499,19 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
                 return Utf8(args[0]) + ": " + std::to_string(client.right) +
                        " pixels wide, its text " + std::to_string(extent.cx);
             });
+    } else if (command == L"modules") {
+        // modules: prints the full path of every module loaded in the current
+        // window's process, one per line.
+        HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, ProcessOf(Scope()));
+        if (snapshot == INVALID_HANDLE_VALUE)
+            throw Failure("cannot list the modules, error " + std::to_string(GetLastError()));
+        MODULEENTRY32W entry{};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = Module32FirstW(snapshot, &entry); more;
+             more = Module32NextW(snapshot, &entry)) {
+            Print(Utf8(entry.szExePath));
+        }
+        CloseHandle(snapshot);
     } else if (command == L"version-value") {
         // version-value FILE NAME: prints a text of the file's version
         // resource ("CompanyName", "FileDescription", ...), as the file's
