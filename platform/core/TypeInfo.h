@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/core/Events.h"
+#include "platform/core/SmallFunction.h"
 #include "platform/core/Variant.h"
 
 class TObject;
@@ -99,14 +100,14 @@ struct TPropInfo {
     // its own class or of a descendant, whose tables are not built yet.
     const TClassType& (*classTypeOf)() = nullptr;
 
-    std::function<std::int64_t(const TObject&)> getOrd;
-    std::function<void(TObject&, std::int64_t)> setOrd;
-    std::function<std::string(const TObject&)> getStr;
-    std::function<void(TObject&, const std::string&)> setStr;
-    std::function<TObject*(const TObject&)> getObj;
-    std::function<void(TObject&, TObject*)> setObj;
-    std::function<TMethod(const TObject&)> getMethod;
-    std::function<void(TObject&, const TMethod&)> setMethod;
+    SmallFunction<std::int64_t(const TObject&)> getOrd;
+    SmallFunction<void(TObject&, std::int64_t)> setOrd;
+    SmallFunction<std::string(const TObject&)> getStr;
+    SmallFunction<void(TObject&, const std::string&)> setStr;
+    SmallFunction<TObject*(const TObject&)> getObj;
+    SmallFunction<void(TObject&, TObject*)> setObj;
+    SmallFunction<TMethod(const TObject&)> getMethod;
+    SmallFunction<void(TObject&, const TMethod&)> setMethod;
 
     std::optional<std::int64_t> defaultOrd;  // declared default of an ordinal property
     TStoredRule stored = TStoredRule::Default;

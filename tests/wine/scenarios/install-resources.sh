@@ -1,7 +1,7 @@
 # Install.exe carries what Windows and security scanners read of a program:
 # its version resource and a manifest that asks for the highest available
 # execution level and names the supported systems; the program starts with
-# it. Its size is printed.
+# it. It is one file of at most 1 MiB.
 NEEDS=(Install.exe)
 
 scenario() {
@@ -9,7 +9,10 @@ scenario() {
     reg_apply
     make_distribution 'C:\Dist' Install.exe "${FULL_DISTRIBUTION[@]}"
     local exe='C:\Dist\Install.exe'
-    note "Install.exe is $(stat -c %s "$(unix_path "$exe")") bytes"
+    local size
+    size=$(stat -c %s "$(unix_path "$exe")")
+    note "Install.exe is $size bytes"
+    [ "$size" -le 1048576 ] || fail "Install.exe is $size bytes, more than 1 MiB"
     local name want got
     while IFS='|' read -r name want; do
         got=$(robot version-value "$exe" "$name" | tr -d '\r') || fail "no version value $name"
