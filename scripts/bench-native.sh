@@ -7,7 +7,7 @@
 # A benchmark, not a test. It builds in its own folder, build-bench, without
 # sanitizers and optimised, so that its figures mean something.
 #
-#   bash scripts/bench-native.sh
+#   bash scripts/bench-native.sh [path] [reader] [ini]    (the parts named, or all)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BENCH_BUILD:-$root/build-bench}
@@ -18,4 +18,4 @@ if command -v ccache >/dev/null; then
 fi
 cmake -S "$root" -B "$build" -DSANITIZE=OFF -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
 cmake --build "$build" -j2 --target hostile_bench >/dev/null
-"$build/hostile_bench"
+"$build/hostile_bench" "$@"

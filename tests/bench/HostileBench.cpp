@@ -12,7 +12,9 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls/Application.h"
@@ -73,7 +75,11 @@ void Report(const char* what, std::size_t bytes, double ms) {
 
 }  // namespace
 
-int main() {
+// hostile_bench [path] [reader] [ini]: the parts named, or all of them.
+int main(int argc, char** argv) {
+    auto runs = [&](std::string_view part) {
+        return argc < 2 || std::find(argv + 1, argv + argc, part) != argv + argc;
+    };
     sim::Machine machine;
     os::ScopedBackend backend(machine);
     machine.Files().AddDir("C:\\Bench");
@@ -83,14 +89,14 @@ int main() {
     auto rounds = [](std::size_t size) { return size > 200 * 1024 ? 1 : 3; };
     auto none = [] {};
 
-    for (std::size_t size : sizes) {
+    for (std::size_t size : runs("path") ? sizes : std::span<const std::size_t>{}) {
         std::string path = PathOf(size);
         std::string shown;
         double ms = BestOf(rounds(size), none, [&] { shown = ShortPath(path, 40); });
         Report("ShortPath, many components", path.size(), ms);
     }
 
-    for (std::size_t size : sizes) {
+    for (std::size_t size : runs("reader") ? sizes : std::span<const std::size_t>{}) {
         std::string text = DescriptionOf(size);
         TForm* form = nullptr;
         double read = BestOf(
@@ -112,7 +118,7 @@ int main() {
         Report("  the form it read freed", text.size(), freed);
     }
 
-    for (std::size_t size : sizes) {
+    for (std::size_t size : runs("ini") ? sizes : std::span<const std::size_t>{}) {
         // About 24 bytes a value line, in four sections.
         const int count = static_cast<int>(size / 24);
         double ms = BestOf(
@@ -129,7 +135,7 @@ int main() {
         Report("INI store, new values written", machine.Files().Contents(kIniPath)->size(), ms);
     }
 
-    for (std::size_t size : sizes) {
+    for (std::size_t size : runs("ini") ? sizes : std::span<const std::size_t>{}) {
         std::string text = RepeatedKeyFileOf(size);
         double ms = BestOf(
             rounds(size), [&] { machine.Files().WriteWholeFile(kIniPath, text); },
