@@ -86,13 +86,13 @@ int main(int argc, char** argv) {
     ScopedApplication app;
 
     const std::size_t sizes[] = {1024, 100 * 1024, 1024 * 1024};
-    auto rounds = [](std::size_t size) { return size > 200 * 1024 ? 1 : 3; };
+    const int rounds = 3;
     auto none = [] {};
 
     for (std::size_t size : runs("path") ? sizes : std::span<const std::size_t>{}) {
         std::string path = PathOf(size);
         std::string shown;
-        double ms = BestOf(rounds(size), none, [&] { shown = ShortPath(path, 40); });
+        double ms = BestOf(rounds, none, [&] { shown = ShortPath(path, 40); });
         Report("ShortPath, many components", path.size(), ms);
     }
 
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
         std::string text = DescriptionOf(size);
         TForm* form = nullptr;
         double read = BestOf(
-            rounds(size),
+            rounds,
             [&] {
                 FreeComponent(form);
                 form = new TForm(nullptr);
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
             [&] { ReadComponentFromText(*form, text); });
         FreeComponent(form);
         double freed = BestOf(
-            rounds(size),
+            rounds,
             [&] {
                 form = new TForm(nullptr);
                 ReadComponentFromText(*form, text);
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
         // About 24 bytes a value line, in four sections.
         const int count = static_cast<int>(size / 24);
         double ms = BestOf(
-            rounds(size), [&] { machine.Files().WriteWholeFile(kIniPath, ""); },
+            rounds, [&] { machine.Files().WriteWholeFile(kIniPath, ""); },
             [&] {
                 auto ini = TExIniFile::Create(kIniPath);
                 ini->SetKeepComments(true);
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     for (std::size_t size : runs("ini") ? sizes : std::span<const std::size_t>{}) {
         std::string text = RepeatedKeyFileOf(size);
         double ms = BestOf(
-            rounds(size), [&] { machine.Files().WriteWholeFile(kIniPath, text); },
+            rounds, [&] { machine.Files().WriteWholeFile(kIniPath, text); },
             [&] {
                 auto ini = TExIniFile::Create(kIniPath);
                 ini->SetKeepComments(true);
