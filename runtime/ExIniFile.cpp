@@ -183,6 +183,8 @@ void TExIniFile::Parse(const std::string& text) {
         bom_ = true;
         body.remove_prefix(3);
     }
+    SectionIndex* section = nullptr;  // of the block being read
+    bool firstBlock = false;
     for (std::string& raw : SplitLines(body)) {
         Line line;
         line.raw = std::move(raw);
@@ -202,7 +204,18 @@ void TExIniFile::Parse(const std::string& text) {
             line.name = Trim(line.raw.substr(0, eq));
             line.value = DecodeValue(std::string_view(line.raw).substr(eq + 1));
         }
-        lines_.push_back(std::move(line));
+        LineIt at = lines_.insert(lines_.end(), std::move(line));
+        if (at->kind == Line::Kind::Section) {
+            section = &sections_[UpperCase(at->name)];
+            firstBlock = section->headers.empty();
+            section->headers.push_back(at);
+            if (firstBlock)
+                section->insertAfter = at;
+        } else if (at->kind == Line::Kind::Value && section != nullptr) {
+            section->values[UpperCase(at->name)].push_back(at);
+            if (firstBlock)
+                section->insertAfter = at;
+        }
     }
 }
 
@@ -227,17 +240,12 @@ std::string TExIniFile::Compose() const {
     return out;
 }
 
-int TExIniFile::FindValue(const std::string& section, const std::string& ident) const {
-    bool inSection = false;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const Line& line = lines_[i];
-        if (line.kind == Line::Kind::Section) {
-            inSection = SameText(line.name, section);
-        } else if (inSection && line.kind == Line::Kind::Value && SameText(line.name, ident)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+TExIniFile::Line* TExIniFile::FindValue(const std::string& section, const std::string& ident) {
+    auto found = sections_.find(UpperCase(section));
+    if (found == sections_.end())
+        return nullptr;
+    auto value = found->second.values.find(UpperCase(ident));
+    return value == found->second.values.end() ? nullptr : &*value->second.front();
 }
 
 std::string TExIniFile::FormatLine(const std::string& ident, const std::string& value,
@@ -271,48 +279,37 @@ void TExIniFile::CheckNames(const std::string& section, const std::string& ident
 void TExIniFile::Write(const std::string& section, const std::string& ident,
                        const std::string& value, const std::string& hint) {
     CheckNames(section, ident);
-    int found = FindValue(section, ident);
-    if (found >= 0) {
-        Line& line = lines_[static_cast<std::size_t>(found)];
-        std::string raw = FormatLine(line.name, value, hint);
-        if (raw != line.raw) {
-            line.raw = raw;
-            line.value = value;
+    if (Line* found = FindValue(section, ident)) {
+        std::string raw = FormatLine(found->name, value, hint);
+        if (raw != found->raw) {
+            found->raw = raw;
+            found->value = value;
             modified_ = true;
         }
-        line.written = true;
+        found->written = true;
         return;
     }
-    Line line;
-    line.kind = Line::Kind::Value;
-    line.name = ident;
-    line.value = value;
-    line.raw = FormatLine(ident, value, hint);
-    line.written = true;
-    modified_ = true;
+    auto known = sections_.find(UpperCase(section));
+    SectionIndex& index = known != sections_.end() ? known->second : AppendSection(section);
     // Into the first block of the section, after its last value.
-    std::size_t header = lines_.size();
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == Line::Kind::Section && SameText(lines_[i].name, section)) {
-            header = i;
-            break;
-        }
-    }
-    if (header < lines_.size()) {
-        std::size_t at = header + 1;
-        for (std::size_t i = header + 1; i < lines_.size() && lines_[i].kind != Line::Kind::Section;
-             ++i) {
-            if (lines_[i].kind == Line::Kind::Value)
-                at = i + 1;
-        }
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
-        return;
-    }
+    LineIt at =
+        lines_.insert(std::next(index.insertAfter),
+                      Line{Line::Kind::Value, FormatLine(ident, value, hint), ident, value, true});
+    index.insertAfter = at;
+    index.values[UpperCase(ident)].push_back(at);
+    modified_ = true;
+}
+
+TExIniFile::SectionIndex& TExIniFile::AppendSection(const std::string& section) {
     if (!lines_.empty() && lines_.back().kind != Line::Kind::Blank) {
         lines_.push_back(Line{Line::Kind::Blank, "", "", "", false});
     }
-    lines_.push_back(Line{Line::Kind::Section, "[" + section + "]", section, "", false});
-    lines_.push_back(std::move(line));
+    LineIt header = lines_.insert(
+        lines_.end(), Line{Line::Kind::Section, "[" + section + "]", section, "", false});
+    SectionIndex& index = sections_[UpperCase(section)];
+    index.headers.push_back(header);
+    index.insertAfter = header;
+    return index;
 }
 
 // ---- registry -------------------------------------------------------------------
@@ -341,8 +338,8 @@ std::string TExIniFile::ReadString(const std::string& section, const std::string
             return def;
         return os::registry().ReadString(key.Get(), ident).value_or(def);
     }
-    int found = FindValue(section, ident);
-    return found < 0 ? def : lines_[static_cast<std::size_t>(found)].value;
+    const Line* found = FindValue(section, ident);
+    return found == nullptr ? def : found->value;
 }
 
 void TExIniFile::WriteString(const std::string& section, const std::string& ident,
@@ -372,7 +369,7 @@ bool TExIniFile::ValueExists(const std::string& section, const std::string& iden
         return key.Get() != 0 &&
                os::registry().GetValueType(key.Get(), ident) != os::ValueType::None;
     }
-    return FindValue(section, ident) >= 0;
+    return FindValue(section, ident) != nullptr;
 }
 
 void TExIniFile::DeleteKey(const std::string& section, const std::string& ident) {
@@ -388,10 +385,25 @@ void TExIniFile::DeleteKey(const std::string& section, const std::string& ident)
         }
         return;
     }
-    for (int found = FindValue(section, ident); found >= 0; found = FindValue(section, ident)) {
-        lines_.erase(lines_.begin() + found);
-        modified_ = true;
+    auto known = sections_.find(UpperCase(section));
+    if (known == sections_.end())
+        return;
+    SectionIndex& index = known->second;
+    auto value = index.values.find(UpperCase(ident));
+    if (value == index.values.end())
+        return;
+    for (LineIt line : value->second) {
+        // A new value goes after the first block's last one that is left.
+        if (line == index.insertAfter) {
+            do {
+                --index.insertAfter;
+            } while (index.insertAfter->kind != Line::Kind::Value &&
+                     index.insertAfter->kind != Line::Kind::Section);
+        }
+        lines_.erase(line);
     }
+    index.values.erase(value);
+    modified_ = true;
 }
 
 void TExIniFile::EraseSection(const std::string& section) {
@@ -415,18 +427,18 @@ void TExIniFile::EraseSection(const std::string& section) {
         }
         return;
     }
-    bool inSection = false;
-    std::vector<Line> kept;
-    for (Line& line : lines_) {
-        if (line.kind == Line::Kind::Section)
-            inSection = SameText(line.name, section);
-        if (inSection) {
-            modified_ = true;
-        } else {
-            kept.push_back(std::move(line));
-        }
+    auto known = sections_.find(UpperCase(section));
+    if (known == sections_.end())
+        return;
+    // Each block goes from its header up to the next header.
+    for (LineIt header : known->second.headers) {
+        LineIt end = std::next(header);
+        while (end != lines_.end() && end->kind != Line::Kind::Section)
+            ++end;
+        lines_.erase(header, end);
     }
-    lines_ = std::move(kept);
+    sections_.erase(known);
+    modified_ = true;
 }
 
 void TExIniFile::Commit() {

@@ -57,8 +57,10 @@
 // "]", an identifier with "=", names with control characters or with
 // blanks at either end, and identifiers starting with "[", ";" or "#".
 
+#include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -136,14 +138,30 @@ class TExIniFile : public TObject {
         bool written = false;  // written by this object
     };
 
+    using LineList = std::list<Line>;
+    using LineIt = LineList::iterator;
+
+    // Where a section's lines are, so that finding, adding and deleting a
+    // value does not walk the file: the line lists keep their iterators
+    // valid as other lines come and go.
+    struct SectionIndex {
+        std::vector<LineIt> headers;  // every block of the section, in order
+        LineIt insertAfter;           // last value line of the first block, or its header
+        // Value lines by identifier folded as SameText folds, in file order:
+        // the first one counts.
+        std::unordered_map<std::string, std::vector<LineIt>> values;
+    };
+
     void Parse(const std::string& text);
     std::string Compose() const;
-    // Index of the value line, or -1.
-    int FindValue(const std::string& section, const std::string& ident) const;
+    // The line that counts for the value, or null.
+    Line* FindValue(const std::string& section, const std::string& ident);
     std::string FormatLine(const std::string& ident, const std::string& value,
                            const std::string& hint) const;
     void Write(const std::string& section, const std::string& ident, const std::string& value,
                const std::string& hint);
+    // Adds a section's header line at the end of the file.
+    SectionIndex& AppendSection(const std::string& section);
     void CheckNames(const std::string& section, const std::string& ident) const;
     std::string SectionKey(const std::string& section) const;
     void CheckWritable() const;
@@ -158,5 +176,6 @@ class TExIniFile : public TObject {
     bool keepComments_ = false;
     bool modified_ = false;
     bool bom_ = false;
-    std::vector<Line> lines_;
+    LineList lines_;
+    std::unordered_map<std::string, SectionIndex> sections_;  // by folded name
 };

@@ -1,6 +1,7 @@
 #include "platform/core/Object.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -104,7 +105,19 @@ void TComponent::SetName(const std::string& name) {
             throw EComponentError("A component named " + name + " already exists");
         }
     }
+    if (owner_ != nullptr)
+        owner_->Unindex(this);
     name_ = name;
+    if (owner_ != nullptr && !name_.empty())
+        owner_->names_[UpperCase(name_)] = this;
+}
+
+void TComponent::Unindex(TComponent* component) {
+    if (component->name_.empty())
+        return;
+    auto it = names_.find(UpperCase(component->name_));
+    if (it != names_.end() && it->second == component)
+        names_.erase(it);
 }
 
 void TComponent::SetDesigning(bool designing, bool andChildren) {
@@ -137,11 +150,8 @@ int TComponent::ComponentIndex() const {
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty())
         return nullptr;
-    for (TComponent* c : components_) {
-        if (SameText(c->Name(), name))
-            return c;
-    }
-    return nullptr;
+    auto it = names_.find(UpperCase(name));
+    return it == names_.end() ? nullptr : it->second;
 }
 
 void TComponent::Loaded() {
@@ -175,8 +185,15 @@ void TComponent::InsertComponent(TComponent* component) {
         component->owner_->RemoveComponent(component);
     component->owner_ = this;
     components_.push_back(component);
+    if (!component->name_.empty())
+        names_[UpperCase(component->name_)] = component;
     if ((state_ & csDesigning) != 0)
         component->SetDesigning(true);
+    // While a description is read into the owner, every component inserted
+    // is new and none can hold a reference yet: telling each sibling of each
+    // insert would only make reading quadratic in the components.
+    if (IsReading())
+        return;
     for (TComponent* c : components_) {
         if (c != component)
             c->Notification(component, TOperation::opInsert);
@@ -184,10 +201,12 @@ void TComponent::InsertComponent(TComponent* component) {
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-    auto it = std::find(components_.begin(), components_.end(), component);
-    if (it == components_.end())
+    // From the back: an owner frees its components last first.
+    auto it = std::find(components_.rbegin(), components_.rend(), component);
+    if (it == components_.rend())
         return;
-    components_.erase(it);
+    components_.erase(std::next(it).base());
+    Unindex(component);
     component->owner_ = nullptr;
     // A published field that still points at the component would dangle.
     // While the owner is destroying, its derived parts may be gone already.

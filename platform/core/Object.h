@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/TypeInfo.h"
@@ -98,7 +99,8 @@ class TComponent : public TPersistent {
     virtual void BeforeDestruction();
 
     // Called on every component of the owner when one of them is inserted or
-    // removed, so that references to it can be cleared.
+    // removed, so that references to it can be cleared. Inserts while the
+    // owner is being read from a description are not announced.
     virtual void Notification(TComponent* component, TOperation operation);
 
     // Form-description support: the reader hands each component its enclosing
@@ -121,11 +123,17 @@ class TComponent : public TPersistent {
     void DestroyComponents();
 
   private:
+    // Drops component, one of the owned, from the name index.
+    void Unindex(TComponent* component);
+
     TComponent* owner_ = nullptr;
     std::string name_;
     std::int32_t tag_ = kTagDefault;
     std::uint32_t state_ = 0;
     std::vector<TComponent*> components_;  // owned
+    // The named ones among them by their name folded as SameText folds, so
+    // that finding a name does not compare it with every sibling's.
+    std::unordered_map<std::string, TComponent*> names_;
 };
 
 // Frees a component: BeforeDestruction, then the destructor.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <unordered_set>
 
 #include "platform/core/Collection.h"
 #include "platform/core/Exceptions.h"
@@ -349,6 +350,8 @@ struct TReader::Impl {
     TComponent* root = nullptr;
     std::vector<TComponent*> loaded;  // the root first, then in description order
     std::vector<Fixup> fixups;
+    // The collections that references were met in (see ReadCollection).
+    std::unordered_set<const TCollection*> collectionsWithFixups;
     std::vector<const TCollection*> collections;  // collections being read, innermost last
     std::string context;                          // name path of the object being read
     int nesting = 0;                              // objects and collections open
@@ -658,6 +661,7 @@ struct TReader::Impl {
             Fail(ident.line, "Property " + prop.name + " does not refer to a component");
         }
         fixups.push_back(Fixup{&object, &prop, ident.text, property, ident.line, collections});
+        collectionsWithFixups.insert(collections.begin(), collections.end());
     }
 
     void ReadMethodValue(TPersistent& object, const TPropInfo& prop, int line) {
@@ -707,13 +711,17 @@ struct TReader::Impl {
     void ReadCollection(TCollection& collection) {
         auto nested = Nest(lexer.Peek().line);
         ExpectSymbol('<');
-        // References met in items that are about to be freed go with them.
-        fixups.erase(std::remove_if(fixups.begin(), fixups.end(),
-                                    [&](const Fixup& f) {
-                                        return std::find(f.collections.begin(), f.collections.end(),
-                                                         &collection) != f.collections.end();
-                                    }),
-                     fixups.end());
+        // References met in items that are about to be freed go with them
+        // (only a collection read twice has any).
+        if (collectionsWithFixups.erase(&collection) != 0) {
+            fixups.erase(std::remove_if(fixups.begin(), fixups.end(),
+                                        [&](const Fixup& f) {
+                                            return std::find(f.collections.begin(),
+                                                             f.collections.end(),
+                                                             &collection) != f.collections.end();
+                                        }),
+                         fixups.end());
+        }
         collection.BeginUpdate();
         ScopeExit endUpdate([&] { collection.EndUpdate(); });
         collection.Clear();
@@ -793,6 +801,7 @@ void TReader::ReadRootComponent(TComponent& root) {
         for (TComponent* c : impl_->loaded)
             c->EndReading();
         impl_->fixups.clear();
+        impl_->collectionsWithFixups.clear();
         throw;
     }
     std::vector<TComponent*> loaded = std::move(impl_->loaded);

@@ -49,6 +49,24 @@ const TClassType& THolder::StaticClass() {
     return type;
 }
 
+// Records every insert it hears of, by the newcomer's index (it has no name yet).
+class TJoinWatcher : public TComponent {
+    PF_CLASS(TJoinWatcher)
+  public:
+    TJoinWatcher(TComponent* owner, const std::string& name) : TComponent(owner) { SetName(name); }
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        if (operation == TOperation::opInsert)
+            Events().push_back(Name() + " saw #" + std::to_string(component->ComponentIndex()) +
+                               " join");
+    }
+};
+
+const TClassType& TJoinWatcher::StaticClass() {
+    static const TClassType type = TClassType::Define<TJoinWatcher, TComponent>("TJoinWatcher");
+    return type;
+}
+
 class ComponentTest : public ::testing::Test {
   protected:
     void SetUp() override { Events().clear(); }
@@ -145,6 +163,60 @@ TEST_F(ComponentTest, NamesMustBeIdentifiersAndUniqueAmongTheOwnersComponents) {
     EXPECT_NO_THROW(other.SetName("TAKEN"));  // its own name in another case
     TComponent elsewhere(nullptr);
     EXPECT_NO_THROW(elsewhere.SetName("Taken"));  // another owner
+}
+
+TEST_F(ComponentTest, FindComponentFollowsRenamesRemovalsAndMoves) {
+    TComponent owner(nullptr);
+    TComponent second(nullptr);
+    auto* a = new TWatcher(&owner, "Alpha");
+    auto* b = new TWatcher(&owner, "Beta");
+
+    a->SetName("Gamma");
+    EXPECT_EQ(nullptr, owner.FindComponent("alpha"));
+    EXPECT_EQ(a, owner.FindComponent("GAMMA"));
+    b->SetName("ALPHA");  // the old name is free again
+    EXPECT_EQ(b, owner.FindComponent("Alpha"));
+    a->SetName("gamma");  // its own name in another case
+    EXPECT_EQ(a, owner.FindComponent("Gamma"));
+    EXPECT_EQ("gamma", a->Name());
+
+    a->SetName("");
+    EXPECT_EQ(nullptr, owner.FindComponent("gamma"));
+    auto* unnamed = new TWatcher(&owner, "");  // several may have no name
+    EXPECT_EQ(nullptr, owner.FindComponent(""));
+
+    second.InsertComponent(b);
+    EXPECT_EQ(nullptr, owner.FindComponent("Alpha"));
+    EXPECT_EQ(b, second.FindComponent("alpha"));
+    auto* again = new TWatcher(&owner, "Alpha");
+    EXPECT_EQ(again, owner.FindComponent("ALPHA"));
+    b->SetName("Delta");
+    EXPECT_EQ(b, second.FindComponent("delta"));
+    EXPECT_EQ(again, owner.FindComponent("alpha"));
+
+    second.RemoveComponent(b);
+    EXPECT_EQ(nullptr, second.FindComponent("Delta"));
+    EXPECT_NO_THROW(new TWatcher(&second, "Delta"));
+    FreeComponent(b);
+    FreeComponent(again);
+    EXPECT_EQ(nullptr, owner.FindComponent("Alpha"));
+    EXPECT_EQ((std::vector<TComponent*>{a, unnamed}),
+              (std::vector<TComponent*>{owner.Components(0), owner.Components(1)}));
+}
+
+TEST_F(ComponentTest, InsertsAreAnnouncedToTheSiblingsExceptWhileTheOwnerIsRead) {
+    TComponent owner(nullptr);
+    new TJoinWatcher(&owner, "A");
+    new TJoinWatcher(&owner, "B");
+    EXPECT_EQ((std::vector<std::string>{"A saw #1 join"}), Events());
+
+    Events().clear();
+    owner.BeginLoading();
+    new TJoinWatcher(&owner, "C");
+    owner.EndReading();
+    new TJoinWatcher(&owner, "D");
+    EXPECT_EQ((std::vector<std::string>{"A saw #3 join", "B saw #3 join", "C saw #3 join"}),
+              Events());
 }
 
 TEST_F(ComponentTest, LoadingStatesAndDesignMode) {

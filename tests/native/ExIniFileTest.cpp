@@ -225,6 +225,64 @@ TEST_F(ExIniFileTest, DeleteKeyAndEraseSectionInAFile) {
     EXPECT_EQ(FileText(), "[A]\r\nY=2\r\n[a]\r\nW=5\r\n");
 }
 
+TEST_F(ExIniFileTest, TheFirstOccurrenceCountsThroughDeletesAndAdds) {
+    machine.Files().AddFile(kFile,
+                            "; head\n"
+                            "[A]\nX=1\n; note\nQ=2\n"
+                            "[B]\nZ=4\n"
+                            "[a]\nX=2\nY=3\n"
+                            "[A]\nY=4\n");
+    {
+        auto ini = File();
+        ini->SetKeepComments(true);
+        EXPECT_EQ(ini->ReadString("A", "X", ""), "1");
+        EXPECT_EQ(ini->ReadString("A", "Y", ""), "3");  // first in a later block
+        ini->DeleteKey("A", "q");
+        ini->WriteString("A", "New", "n");  // after the first block's last value left
+        ini->DeleteKey("a", "X");           // in every block
+        EXPECT_FALSE(ini->ValueExists("A", "X"));
+        ini->DeleteKey("A", "New");
+        ini->WriteString("A", "X", "again");  // the first block has no value left
+        ini->DeleteKey("A", "Y");
+        ini->WriteString("a", "Y", "5");
+        EXPECT_EQ(ini->ReadString("A", "X", ""), "again");
+        EXPECT_EQ(ini->ReadString("A", "Y", ""), "5");
+        EXPECT_EQ(ini->ReadString("B", "Z", ""), "4");
+    }
+    EXPECT_EQ(FileText(),
+              "; head\r\n[A]\r\nX=again\r\nY=5\r\n; note\r\n[B]\r\nZ=4\r\n[a]\r\n[A]\r\n");
+
+    // Erasing takes every block; writing afterwards starts the section anew.
+    {
+        auto ini = File();
+        ini->SetKeepComments(true);
+        ini->EraseSection("a");
+        EXPECT_FALSE(ini->ValueExists("A", "X"));
+        ini->WriteString("A", "Y", "6");
+        EXPECT_EQ(ini->ReadString("A", "Y", ""), "6");
+    }
+    EXPECT_EQ(FileText(), "; head\r\n[B]\r\nZ=4\r\n\r\n[A]\r\nY=6\r\n");
+}
+
+TEST_F(ExIniFileTest, AKeyStandingInEveryBlockIsDeletedEverywhere) {
+    std::string text;
+    std::string kept;
+    for (int i = 0; i < 300; ++i) {
+        std::string block = "[S]\r\n";
+        text += block + "Key=" + std::to_string(i) + "\r\nOther" + std::to_string(i) + "=x\r\n";
+        kept += block + "Other" + std::to_string(i) + "=x\r\n";
+    }
+    machine.Files().AddFile(kFile, text);
+    {
+        auto ini = File();
+        ini->SetKeepComments(true);
+        ini->DeleteKey("s", "KEY");
+        EXPECT_FALSE(ini->ValueExists("S", "Key"));
+        EXPECT_EQ(ini->ReadString("S", "Other299", ""), "x");
+    }
+    EXPECT_EQ(FileText(), kept);
+}
+
 TEST_F(ExIniFileTest, InvalidNamesAreRefusedInFileMode) {
     auto ini = File();
     for (const char* section : {"a]b", " lead", "trail ", "line\nbreak"}) {
