@@ -27,7 +27,7 @@ class SmallFunction<R(Args...)> {
     SmallFunction(F f) {
         static_assert(std::is_trivially_copyable_v<F>, "the callable must be trivially copyable");
         static_assert(sizeof(F) <= kCapacity, "the callable is too large");
-        static_assert(alignof(F) <= alignof(std::max_align_t), "the callable is over-aligned");
+        static_assert(alignof(F) <= alignof(void*), "the callable is over-aligned");
         ::new (static_cast<void*>(storage_)) F(f);
         invoke_ = [](const unsigned char* storage, Args... args) -> R {
             const F& callable = *std::launder(reinterpret_cast<const F*>(storage));
@@ -41,6 +41,6 @@ class SmallFunction<R(Args...)> {
 
   private:
     using Invoke = R (*)(const unsigned char*, Args...);
-    alignas(std::max_align_t) unsigned char storage_[kCapacity] = {};
+    alignas(void*) unsigned char storage_[kCapacity] = {};
     Invoke invoke_ = nullptr;
 };
