@@ -15,6 +15,7 @@
 
 #include "platform/os/Backend.h"
 #include "platform/win32/Backend.h"
+#include "tests/wine/BackendLoop.h"
 
 namespace {
 
@@ -168,15 +169,7 @@ int main() {
     os::InstallBackend(&backend);
     {
         CopyForm form;
-        os::Windowing& w = os::windowing();
-        for (;;) {
-            try {
-                if (w.HandleMessage() == os::LoopTurn::Quit)
-                    break;
-            } catch (const std::exception& error) {
-                form.Log(std::string("error: ") + error.what());
-            }
-        }
+        RunBackendLoop(form);
     }
     os::InstallBackend(nullptr);
     return 0;

@@ -12,6 +12,7 @@
 
 #include "platform/os/Backend.h"
 #include "platform/win32/Backend.h"
+#include "tests/wine/BackendLoop.h"
 
 namespace {
 
@@ -437,15 +438,7 @@ int main() {
     {
         ProbeForm form;
         form.CheckSystem();
-        os::Windowing& w = os::windowing();
-        for (;;) {
-            try {
-                if (w.HandleMessage() == os::LoopTurn::Quit)
-                    break;
-            } catch (const std::exception& error) {
-                form.Log(std::string("error: ") + error.what());
-            }
-        }
+        RunBackendLoop(form);
     }
     os::InstallBackend(nullptr);
     return code;
