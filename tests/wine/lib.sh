@@ -347,6 +347,14 @@ items_expect() {
     fi
 }
 
+# ---- the kept settings ------------------------------------------------------------
+
+# Where the installer keeps its folder history and language (reg.exe's
+# spelling), and the keys to remove to start from nothing stored.
+HISTORY_KEY='HKCU\Software\Ostrell GbR\Formaxis\Vocalith\Install\TVocalithInstallForm'
+LANGUAGE_KEY='HKCU\Software\Ostrell GbR\Formaxis\Global'
+SETTINGS_ROOT='HKCU\Software\Ostrell GbR'
+
 # ---- the install run ------------------------------------------------------------
 
 INSTALL_WINDOW=(class=TVocalithInstallForm)

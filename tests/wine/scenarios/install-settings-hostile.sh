@@ -8,8 +8,6 @@ NEEDS=(Install.exe)
 FIELD=FolderSelect/ComboBox
 WINDOW=(class=TVocalithInstallForm)
 SETTINGS='HKEY_CURRENT_USER\Software\Ostrell GbR\Formaxis'
-HISTORY_KEY='HKCU\Software\Ostrell GbR\Formaxis\Vocalith\Install\TVocalithInstallForm'
-LANGUAGE_KEY='HKCU\Software\Ostrell GbR\Formaxis\Global'
 
 scenario() {
     seed_delphi 5
@@ -40,7 +38,7 @@ scenario() {
         'D:\Good;C:\Folder0;C:\Folder1;C:\Folder2;C:\Folder3;C:\Folder4;C:\Folder5;C:\Folder6;'
 
     note "values of another registry type read as absent"
-    wine reg delete 'HKCU\Software\Ostrell GbR' /f >/dev/null 2>&1 || fail "could not remove the settings"
+    wine reg delete "$SETTINGS_ROOT" /f >/dev/null 2>&1 || fail "could not remove the settings"
     reg_seed_dword "$SETTINGS\\Global" Vocalith.Language 1
     reg_seed_dword "$SETTINGS\\Vocalith\\Install\\TVocalithInstallForm" FolderSelect.History 7
     reg_apply

@@ -7,8 +7,6 @@ NEEDS=(Install.exe)
 
 FIELD=FolderSelect/ComboBox
 WINDOW=(class=TVocalithInstallForm)
-HISTORY_KEY='HKCU\Software\Ostrell GbR\Formaxis\Vocalith\Install\TVocalithInstallForm'
-LANGUAGE_KEY='HKCU\Software\Ostrell GbR\Formaxis\Global'
 DESIGN_HISTORY='C:\Programme\Ostrell Vocalith;C:\Ostrell Vocalith;C:\Programme\Vocalith;C:\Vocalith;C:\Ostrell;'
 
 # enter_text TEXT: typed into the field over its whole text, and accepted with
@@ -81,7 +79,7 @@ scenario() {
     robot box title=Setup exe=Install.exe \
         :: expect-text '#0xffff' 'Keine Dateien zum Installieren gefunden.'
     # Removed while the box shows: what is there afterwards was written at the end.
-    wine reg delete 'HKCU\Software\Ostrell GbR' /f >/dev/null 2>&1 || fail "could not remove the settings"
+    wine reg delete "$SETTINGS_ROOT" /f >/dev/null 2>&1 || fail "could not remove the settings"
     reg_expect_missing "$HISTORY_KEY"
     robot box title=Setup exe=Install.exe :: press OK
     wait "$PROGRAM_PID" || fail "the program ended with exit code $?"
