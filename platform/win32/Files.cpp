@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/ScopeExit.h"
+#include "platform/win32/CopyWorker.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/WinApi.h"
 #include "platform/win32/Windowing.h"
@@ -28,36 +28,6 @@ class FileHandle {
     HANDLE h_;
 };
 
-// From this size on, a copy runs on a worker thread. Copies here run at about
-// 1 ms per MiB (256 MiB in 200-300 ms under Wine), so a smaller copy holds the
-// window well under the 50 ms it may, and a thread would only add its start-up.
-constexpr ULONGLONG kWorkerCopyBytes = 8ull << 20;
-
-ULONGLONG FileSize(const std::wstring& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
-        return 0;
-    return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
-// One copy made on a worker thread. The job belongs to the call that starts
-// the thread and joins it; the thread reads the paths and writes the outcome,
-// and touches nothing else.
-struct CopyJob {
-    std::wstring source;
-    std::wstring target;
-    BOOL failIfExists;
-    BOOL copied = FALSE;
-    DWORD error = 0;
-};
-
-DWORD WINAPI RunCopyJob(void* data) {
-    auto* job = static_cast<CopyJob*>(data);
-    job->copied = CopyFileW(job->source.c_str(), job->target.c_str(), job->failIfExists);
-    job->error = job->copied ? 0 : GetLastError();
-    return 0;
-}
-
 // Windows makes no folder whose full path has MAX_PATH - 12 (248) characters
 // or more, so that an 8.3 name still fits below it; Wine makes one. The same
 // limit here keeps a folder out of reach of the programs that are to use it
@@ -71,6 +41,11 @@ bool FitsFolderPathLimit(const std::wstring& path) {
 }
 
 }  // namespace
+
+Files::Files(Windowing& windowing)
+    : windowing_(windowing), copier_(std::make_unique<CopyWorker>()) {}
+
+Files::~Files() = default;
 
 bool Files::Note(bool ok) {
     if (!ok)
@@ -101,34 +76,20 @@ bool Files::RemoveDir(std::string_view path) {
     return Note(RemoveDirectoryW(Widen(path).c_str()) != 0);
 }
 
-// A large file takes long enough to copy (hundreds of milliseconds for a few
-// hundred MiB) that the window would stop painting and answering. So the copy
-// runs on a worker thread while this, the window's thread, waits and lets the
-// messages through as they arrive, by the message loop's own dispatch. This is
-// safe during an install run: the window is disabled, so no input reaches it
-// and no second copy can start; a close request is refused while it is
-// disabled; and the worker shares nothing but its job, which this call owns
-// and joins before it returns, also when a message handler raises an error.
-// The outcome and the error code are those of the same CopyFileW made here.
+// A copy can take long: hundreds of milliseconds for a few hundred MiB, and
+// longer when the system holds back a writer while it flushes what was
+// written before. So every copy runs on the worker thread while this, the
+// window's thread, waits and lets the messages through as they arrive, by
+// the message loop's own dispatch. This is safe during an install run: the
+// window is disabled, so no input reaches it and no second copy can start; a
+// close request is refused while it is disabled; and the worker shares
+// nothing but the job, which this call owns and the worker is through with
+// before the call returns, also when a message handler raises an error. The
+// outcome and the error code are those of the same CopyFileW made here.
 bool Files::CopyFileTo(std::string_view source, std::string_view target, bool failIfExists) {
     CopyJob job{Widen(source), Widen(target), failIfExists ? TRUE : FALSE};
-    HANDLE thread = nullptr;
-    if (FileSize(job.source) >= kWorkerCopyBytes)
-        thread = CreateThread(nullptr, 0, RunCopyJob, &job, 0, nullptr);
-    if (thread == nullptr) {
-        RunCopyJob(&job);
-    } else {
-        ScopeExit joined([thread] {
-            WaitForSingleObject(thread, INFINITE);
-            CloseHandle(thread);
-        });
-        for (;;) {
-            DWORD woke = MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT);
-            if (woke != WAIT_OBJECT_0 + 1)
-                break;  // the copy is done (or the wait failed: the join waits)
-            windowing_.ProcessPendingMessages();  // rethrows a handler's error
-        }
-    }
+    copier_->Copy(job,
+                  [this] { windowing_.ProcessPendingMessages(); });  // rethrows a handler's error
     if (!job.copied)
         lastError_ = job.error;
     return job.copied != 0;

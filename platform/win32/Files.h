@@ -1,18 +1,22 @@
 #pragma once
 // The file system through the W functions. Every call that fails keeps the
-// system's error code for LastError. A large copy lets the window's messages
+// system's error code for LastError. A copy lets the window's messages
 // through while it runs (see CopyFileTo), through the same windowing.
+
+#include <memory>
 
 #include "platform/os/Files.h"
 
 namespace win32 {
 
+class CopyWorker;
 class Windowing;
 
 class Files : public os::Files {
   public:
-    // The windowing is only held, not used, until a large copy runs.
-    explicit Files(Windowing& windowing) : windowing_(windowing) {}
+    // The windowing is only held, not used, until a copy runs.
+    explicit Files(Windowing& windowing);
+    ~Files() override;
 
     bool FileExists(std::string_view path) override;
     bool DirectoryExists(std::string_view path) override;
@@ -35,6 +39,7 @@ class Files : public os::Files {
     bool Note(bool ok);
 
     Windowing& windowing_;
+    std::unique_ptr<CopyWorker> copier_;
     std::uint32_t lastError_ = 0;
 };
 

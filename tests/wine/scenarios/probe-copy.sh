@@ -1,5 +1,6 @@
-# The backend's file copy through the seam with a file large enough for the
-# worker thread: the copy succeeds and the window answers while it runs; a
+# The backend's file copy through the seam, made on its worker thread: a large
+# copy succeeds and the window answers while it runs; a second copy asked for
+# meanwhile is made on the window's thread and neither waits for the other; a
 # copy overwrites, refuses an existing target when asked to, and fails with
 # the system's error for a missing source and for one another process holds.
 NEEDS=(CopyProbe.exe)
@@ -23,6 +24,21 @@ scenario() {
     local during
     during=$(tr -d '\r' <"$stall" | sed -n 's/^while "Copy probe: copying": \([0-9]*\) answers.*/\1/p')
     [ "${during:-0}" -ge 1 ] || fail "the window did not answer during the copy"
+
+    # The second click comes through the messages let through during the
+    # first copy, whose worker then holds the target: the second copy fails
+    # with a sharing violation, or succeeds when the first was done already.
+    robot window class=TCopyProbeForm :: post-click BtnCopy :: post-click BtnCopy
+    local log="" i
+    for i in $(seq 1 200); do
+        log=$(robot window class=TCopyProbeForm :: text LogView | tr -d '\r')
+        [ "$(grep -c '^copy ' <<<"$log")" -lt 3 ] || break
+        sleep 0.05
+    done
+    echo "$log"
+    [ "$(grep -c '^copy ' <<<"$log")" -eq 3 ] || fail "the two copies did not both end"
+    [ "$(grep -c -E '^copy (ok|failed 32) in ' <<<"$log")" -eq 3 ] || fail "a copy ended unexpectedly"
+    cmp -s "$big" "$(unix_path 'C:\Copy\copy.bin')" || fail "the copy differs from its source"
 
     printf 'changed\r\n' >"$(unix_path 'C:\Copy\copy.bin')"
     robot window class=TCopyProbeForm :: click BtnCopy :: expect-contains LogView 'copy ok in ' \

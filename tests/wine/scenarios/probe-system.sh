@@ -2,7 +2,8 @@
 # regedit are read back (types checked), written values and files are checked
 # after the run; the open-file dialog returns the typed file with its filter,
 # the browse dialog starts at the folder the callback selected, and a posted
-# call runs in the message loop.
+# call runs once, when messages are next let through (a copy lets them
+# through while it runs, so it may come among the file checks).
 NEEDS=(Probe.exe)
 
 scenario() {
@@ -33,8 +34,9 @@ scenario() {
         "delete read-only failed 5" \
         "remove full folder failed 145" \
         "delete ok" \
-        "folder exists yes, file exists yes" \
-        "posted call ran"
+        "folder exists yes, file exists yes"
+    [ "$(tr -d '\r' <"$log" | grep -c '^posted call ran$')" -eq 1 ] ||
+        fail "the posted call did not run exactly once"
 
     robot window class=TProbeForm \
         :: post-click BtnOpen :: dialog title="Probe open" \
