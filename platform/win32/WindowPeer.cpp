@@ -1004,11 +1004,23 @@ void WindowPeer::ShowAddedLines() {
         linesWaiting_ = false;
     }
     if (!pendingLines_.empty()) {
+        // Inserting and then scrolling would each paint the view, and a paint
+        // of a full view costs several milliseconds under Wine; with drawing
+        // off they paint once, later, with the frame, whose scroll bars may
+        // have come or changed. Turning drawing back on shows a window, so a
+        // hidden one is left as it is.
+        const bool drawn = IsWindowVisible(hwnd_) != FALSE;
+        if (drawn)
+            Send(hwnd_, WM_SETREDRAW, FALSE);
         CHARRANGE end{-1, -1};
         Send(hwnd_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
         Send(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(pendingLines_.c_str()));
         pendingLines_.clear();
         Send(hwnd_, EM_SCROLLCARET);
+        if (drawn) {
+            Send(hwnd_, WM_SETREDRAW, TRUE);
+            RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
+        }
     }
     shownAt_ = GetTickCount();
 }
