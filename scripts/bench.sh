@@ -92,25 +92,33 @@ windows_dir='C:\windows'
 } | sed 's/$/\r/' >"$list"
 copies=$(wc -l <"$list")
 mkdir -p "$(unix_path "$folder")"
+# remove_copies: the copies of the last round go, and what it wrote is put on
+# the disk now, so that the system's flushing of it does not fall into the
+# next measured round (it made every other round twice as slow).
 remove_copies() {
     local line target
     while IFS='|' read -r _ target; do
         target=${target%$'\r'}
         rm -f "$(unix_path "$target")"
     done <"$list"
+    sync
 }
 floor_ms() { remove_copies; wine "$WINE_WINDOWS_BUILD/CopyFloor.exe" "$(winepath_of "$list")" | tr -d '\r' | ms_in; }
 
 # install_run FILE [MEASURE]: one install, the robot pressing Continue (Alt+C)
 # and then, until the completion box, either timing the run from outside
-# without sending the program anything (measure-run, the default) or
+# without sending the program anything (measure-run, the default; it also
+# tells when "Close" is enabled again, the end of the run before its box) or
 # measuring how long the window does not answer (measure-stall, which sends
 # it a message every millisecond and so adds work to the run); the robot's
 # lines go to FILE. Fails when no completion box came within the limit.
 install_run() {
     local measure=${2:-measure-run}
     start_program "$DIST" Install.exe
-    robot window "${WINDOW[@]}" :: idle :: send-key Alt+C :: "$measure" "$RUN_LIMIT_MS" | tr -d '\r' >"$1"
+    local watch=()
+    [ "$measure" != measure-run ] || watch=(Button1)  # "Close", enabled again as the run ends
+    robot window "${WINDOW[@]}" :: idle :: send-key Alt+C :: "$measure" "$RUN_LIMIT_MS" "${watch[@]}" \
+        | tr -d '\r' >"$1"
     if ! grep -q 'message box' "$1"; then
         robot window "${WINDOW[@]}" :: close >/dev/null 2>&1 || true
         wineserver -k 2>/dev/null || true; wineserver -w; wineserver -p
@@ -125,6 +133,7 @@ echo "   the copies of a full install: $copies, ${MIB} MiB each, install folder 
 
 # ---- (b) the full install against the floor ---------------------------------------
 installs=()
+runs=()
 floors=()
 run_out=$SCENARIO_DIR/run.txt
 if remove_copies && install_run "$run_out"; then
@@ -139,12 +148,16 @@ if remove_copies && install_run "$run_out"; then
         remove_copies
         install_run "$run_out"
         installs+=("$(sed -n 's/^message box after \([0-9]*\) ms.*/\1/p' "$run_out")")
+        runs+=("$(sed -n 's/^Button1 enabled after \([0-9]*\) ms.*/\1/p' "$run_out")")
     done
     im=$(printf '%s\n' "${installs[@]}" | median)
     fm=$(printf '%s\n' "${floors[@]}" | median)
+    rm=$(printf '%s\n' "${runs[@]}" | grep . | median)
+    ratio() { awk -v a="$1" -v b="$fm" 'BEGIN { if (a == "n/a") print "n/a"; else printf "%.2f", a / b }'; }
     echo "(b) full install, Continue to the completion box: median $im ms (runs: ${installs[*]})"
+    echo "    of it the run, Continue until \"Close\" is enabled: median $rm ms (runs: ${runs[*]})"
     echo "    copy floor, bare CopyFileW loop:               median $fm ms (runs: ${floors[*]})"
-    echo "    ratio $(awk -v a="$im" -v b="$fm" 'BEGIN { printf "%.2f", a / b }') (goal <= 1.2)"
+    echo "    ratio $(ratio "$im") with the box, $(ratio "$rm") for the run (goal <= 1.2)"
 else
     echo "(b) no completion box within $RUN_LIMIT_MS ms after Continue: this build's Continue" \
         "does not run the install; no figure"

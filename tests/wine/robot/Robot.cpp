@@ -412,16 +412,34 @@ std::wstring CachedTitle(HWND window) {
 // Waits up to budgetMs for the program to show a message box, looking at the
 // window list only: no message goes to the program, so the wait costs the
 // program nothing (as the time of a run that ends in a box). Prints how long
-// it took.
-void MeasureUntilBox(DWORD pid, DWORD budgetMs) {
-    LARGE_INTEGER frequency, start, now;
+// it took, from start (a QueryPerformanceCounter reading; 0 for now). With a
+// control given, also prints when that control, once seen disabled, is
+// enabled again (as "Close" at the end of a run, before its box); its state
+// is read as the system keeps it, without a message.
+void MeasureUntilBox(DWORD pid, DWORD budgetMs, LARGE_INTEGER start, HWND watched,
+                     const std::wstring& watchedName) {
+    LARGE_INTEGER frequency, now;
     QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
+    if (start.QuadPart == 0)
+        QueryPerformanceCounter(&start);
     double at = 0;
+    bool seenDisabled = false;
     for (;;) {
         QueryPerformanceCounter(&now);
         at = static_cast<double>(now.QuadPart - start.QuadPart) * 1000.0 /
              static_cast<double>(frequency.QuadPart);
+        if (watched != nullptr) {
+            const bool enabled = IsWindowEnabled(watched) != FALSE;
+            if (!enabled) {
+                seenDisabled = true;
+            } else if (seenDisabled) {
+                char line[160];
+                std::snprintf(line, sizeof(line), "%s enabled after %.0f ms",
+                              Utf8(watchedName).c_str(), at);
+                Print(line);
+                watched = nullptr;
+            }
+        }
         if (ShowsMessageBox(pid)) {
             char line[128];
             std::snprintf(line, sizeof(line), "message box after %.0f ms", at);
@@ -560,6 +578,7 @@ class Robot {
     std::string ShownToolTip() const;
 
     DWORD timeoutMs_;
+    LARGE_INTEGER keySentAt_{};  // when SendKey last sent its keys
     HWND main_ = nullptr;
     DWORD pid_ = 0;
     HWND scope_ = nullptr;
@@ -989,6 +1008,7 @@ void Robot::SendKey(const std::wstring& combination) {
     for (auto m = held.rbegin(); m != held.rend(); ++m)
         inputs.push_back(KeyInput(*m, true));
     Send(inputs);
+    QueryPerformanceCounter(&keySentAt_);
 }
 
 // Each character as a Unicode key press (KEYEVENTF_UNICODE): the focused
@@ -1454,9 +1474,12 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
             Sleep(50);
         }
     } else if (command == L"measure-run") {
-        // measure-run MS: see MeasureUntilBox.
+        // measure-run MS [CONTROL]: see MeasureUntilBox; timed from the last
+        // key sent, so that finding the control takes nothing off the time.
         need(1);
-        MeasureUntilBox(pid_, static_cast<DWORD>(std::wcstoul(args[0].c_str(), nullptr, 10)));
+        HWND watched = args.size() > 1 ? WaitControl(args[1]) : nullptr;
+        MeasureUntilBox(pid_, static_cast<DWORD>(std::wcstoul(args[0].c_str(), nullptr, 10)),
+                        keySentAt_, watched, args.size() > 1 ? args[1] : L"");
     } else if (command == L"measure-stall") {
         // measure-stall MS: see MeasureStall.
         need(1);
