@@ -5,10 +5,11 @@
 # harness (tests/wine/lib.sh), which is removed at the end.
 #
 #   bash scripts/bench.sh [ROUNDS]      ROUNDS: runs per figure, default 5
+#   BENCH_MIB=N bash scripts/bench.sh   files of N MiB each in (b), default 3
 #
 # (a) start-up: Install.exe started until its window shows (median);
 # (b) a full install (Delphi 3, 4 and 5, every target: 27 + 9 + 18 copies of
-#     3 MiB files) against the copy floor, the same copies by a bare CopyFileW
+#     3 MiB files, or BENCH_MIB) against the copy floor, the same copies by a bare CopyFileW
 #     loop in one process (CopyFloor.exe), side by side: ratio, goal <= 1.2;
 # (c) the longest time the window does not answer during an install with a
 #     256 MiB Demo.zip, goal <= 100 ms;
@@ -33,7 +34,7 @@ AFTER_SCENARIO='rm -rf "$WINE_RUN_DIR"'
 
 WINDOW=(class=TVocalithInstallForm exe=Install.exe)
 DIST='C:\Dist'
-MIB=3
+MIB=${BENCH_MIB:-3}
 RUN_LIMIT_MS=${BENCH_RUN_LIMIT_MS:-30000}
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; else print v[int((NR + 1) / 2)] }'; }
@@ -143,12 +144,15 @@ if remove_copies && install_run "$run_out"; then
         cmp -s "$(unix_path "$source")" "$(unix_path "$target")" && landed=$((landed + 1))
     done <"$list"
     echo "   the install copied $landed of the $copies files (checked by content)"
+    # The floor and the install take turns at going first in a round, so
+    # that whatever the first copying of a round meets falls on both alike.
     for ((r = 0; r < rounds; r++)); do
-        floors+=("$(floor_ms)")
+        [ $((r % 2)) -eq 1 ] || floors+=("$(floor_ms)")
         remove_copies
         install_run "$run_out"
         installs+=("$(sed -n 's/^message box after \([0-9]*\) ms.*/\1/p' "$run_out")")
         runs+=("$(sed -n 's/^Button1 enabled after \([0-9]*\) ms.*/\1/p' "$run_out")")
+        [ $((r % 2)) -eq 0 ] || floors+=("$(floor_ms)")
     done
     im=$(printf '%s\n' "${installs[@]}" | median)
     fm=$(printf '%s\n' "${floors[@]}" | median)
