@@ -15,11 +15,12 @@ namespace win32 {
 namespace {
 
 // A log that grows line by line takes its new lines at most this often:
-// under Wine each insertion into the rich text view costs about a
-// millisecond and each repaint about nine, several times the copy of a file,
-// so a run of small files would be slow with a repaint per line. Ten batches
-// a second still show every line as it comes.
-constexpr DWORD kLogRepaintMs = 100;
+// under Wine each insertion into the rich text view costs one or two
+// milliseconds and each repaint of a full view six to ten, several times the
+// copy of a file, so a run of small files would be slow with a repaint per
+// line. Five batches a second still show the lines as they come, and keep
+// the repaints to a few percent of a long run.
+constexpr DWORD kLogRepaintMs = 200;
 constexpr UINT_PTR kLogRepaintTimer = 1;
 
 }  // namespace
