@@ -431,10 +431,19 @@ files_expect_gone() {
 
 # continue_run BOX-TEXT [KEY]: "Continue" pressed with its accelerator (Alt+C
 # by default); the run ends with the information box BOX-TEXT, which is
-# answered. A run on a busy machine may take a while, hence the long timeout.
+# answered. As the box comes, the log behind it is already whole: its last
+# line is the closing one. A run on a busy machine may take a while, hence the
+# long timeout.
 continue_run() {
-    robot window "${INSTALL_WINDOW[@]}" exe=Install.exe :: idle :: send-key "${2:-Alt+C}"
-    robot --timeout 120 window "${INSTALL_WINDOW[@]}" :: box :: expect-text '#0xffff' "$1" :: press OK
+    local last
+    last=$(robot --timeout 120 window "${INSTALL_WINDOW[@]}" exe=Install.exe :: idle \
+        :: send-key "${2:-Alt+C}" :: box :: expect-text '#0xffff' "$1" :: main :: text "$RUN_LOG" |
+        tr -d '\r' | grep . | tail -n1)
+    case $last in
+        Finished. | Abgeschlossen.) ;;
+        *) fail "the log behind the completion box ends with '$last', not with its closing line" ;;
+    esac
+    robot window "${INSTALL_WINDOW[@]}" :: box :: press OK
 }
 
 # after_run_expect: the window after a run: enabled, "Continue" hidden for
