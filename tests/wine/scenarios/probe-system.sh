@@ -16,6 +16,7 @@ scenario() {
     local log=$SCENARIO_DIR/log.txt
 
     robot window class=TProbeForm exe=Probe.exe \
+        :: expect-contains LogView "folder exists yes, file exists yes" \
         :: expect-contains LogView "posted call ran" :: text LogView >"$log"
     lines_in_order "$log" \
         "registry read 'Grüße, \"Schließen\" C:\\X'" \
