@@ -162,6 +162,15 @@ if remove_copies && install_run "$run_out"; then
     echo "    of it the run, Continue until \"Close\" is enabled: median $rm ms (runs: ${runs[*]})"
     echo "    copy floor, bare CopyFileW loop:               median $fm ms (runs: ${floors[*]})"
     echo "    ratio $(ratio "$im") with the box, $(ratio "$rm") for the run (goal <= 1.2)"
+    # Each round's install against the floor of the same round: a slow spell
+    # of the machine then weighs on both sides of a ratio alike.
+    paired() {
+        local -n times=$1
+        for ((r = 0; r < rounds; r++)); do
+            [ -n "${times[r]}" ] && awk -v a="${times[r]}" -v b="${floors[r]}" 'BEGIN { printf "%.2f\n", a / b }'
+        done | median
+    }
+    echo "    round by round: median ratio $(paired installs) with the box, $(paired runs) for the run"
 else
     echo "(b) no completion box within $RUN_LIMIT_MS ms after Continue: this build's Continue" \
         "does not run the install; no figure"
