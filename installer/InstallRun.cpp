@@ -21,8 +21,14 @@ bool IsSeparator(char c) {
 }  // namespace
 
 bool IsProgramFolder(const std::string& dir) {
-    return !dir.empty() &&
-           SameText(ExpandFileNameByDir("", dir), RemoveBackslash(GetApplicationDir()));
+    if (dir.empty())
+        return false;
+    const std::string program = RemoveBackslash(GetApplicationDir());
+    // The same folder by another way (a short name, a link) counts as well:
+    // an uninstall through it would delete the distribution. A relative text
+    // names no folder (see InstallationFolder), so it is not looked up.
+    return SameText(ExpandFileNameByDir("", dir), program) ||
+           (IsFullyQualified(dir) && os::files().SameFile(dir, program));
 }
 
 bool IsFullyQualified(const std::string& path) {

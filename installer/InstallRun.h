@@ -61,7 +61,8 @@ class TInstallRun {
 };
 
 // Whether dir names the program's own folder, whatever its letter case, a
-// trailing backslash or "." and ".." on the way.
+// trailing backslash, "." and ".." on the way, or a second name or a link
+// that leads there.
 bool IsProgramFolder(const std::string& dir);
 // Whether path names one place wherever the program was started from: a
 // drive with its root ("C:\...") or a network share with its server and share

@@ -43,6 +43,9 @@ class Files {
     virtual std::optional<std::string> ReadWholeFile(std::string_view path) = 0;
     // Creates or replaces the file with contents.
     virtual bool WriteWholeFile(std::string_view path, std::string_view contents) = 0;
+    // Whether both paths exist and lead to the same file or folder, however
+    // each is spelt: a short name, a link or another way to the same place.
+    virtual bool SameFile(std::string_view a, std::string_view b) = 0;
 
     // Full path of the running program file.
     virtual std::string ProgramPath() = 0;

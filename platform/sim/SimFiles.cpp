@@ -77,7 +77,8 @@ std::uint32_t FileAttributes(std::uint32_t requested) {
 
 SimFiles::Node* SimFiles::Node::Child(std::string_view childName) const {
     for (const auto& c : children) {
-        if (SameText(c->name, childName))
+        if (SameText(c->name, childName) ||
+            (!c->shortName.empty() && SameText(c->shortName, childName)))
             return c.get();
     }
     return nullptr;
@@ -267,6 +268,11 @@ void SimFiles::Remove(std::string_view path) {
         std::remove_if(siblings.begin(), siblings.end(),
                        [&](const std::unique_ptr<Node>& n) { return n.get() == l.node; }),
         siblings.end());
+}
+
+void SimFiles::SetShortName(std::string_view path, std::string_view shortName) {
+    if (Node* n = Find(path).node)
+        n->shortName = std::string(shortName);
 }
 
 void SimFiles::SetEnvironmentVariable(std::string_view name, std::string_view value) {
@@ -566,6 +572,16 @@ std::optional<std::string> SimFiles::ReadWholeFile(std::string_view path) {
         return std::nullopt;
     }
     return l.node->contents;
+}
+
+bool SimFiles::SameFile(std::string_view a, std::string_view b) {
+    Lookup first = Find(a);
+    if (first.node == nullptr)
+        return Fail(first.error != 0 ? first.error : kFileNotFound);
+    Lookup second = Find(b);
+    if (second.node == nullptr)
+        return Fail(second.error != 0 ? second.error : kFileNotFound);
+    return first.node == second.node;
 }
 
 bool SimFiles::WriteWholeFile(std::string_view path, std::string_view contents) {

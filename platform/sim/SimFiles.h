@@ -71,6 +71,9 @@ class SimFiles : public os::Files {
                  std::uint32_t attributes = os::faArchive);
     // Removes a file or a whole folder tree, whatever its state.
     void Remove(std::string_view path);
+    // Gives the existing file or folder a second name in its folder, as the
+    // system's short names ("PROGRA~1") are.
+    void SetShortName(std::string_view path, std::string_view shortName);
     void SetProgramPath(std::string path) { programPath_ = std::move(path); }
     // Also creates the folder.
     void SetWindowsDirectory(std::string path);
@@ -112,6 +115,7 @@ class SimFiles : public os::Files {
     bool OpenExclusive(std::string_view path) override;
     std::optional<std::string> ReadWholeFile(std::string_view path) override;
     bool WriteWholeFile(std::string_view path, std::string_view contents) override;
+    bool SameFile(std::string_view a, std::string_view b) override;
     std::string ProgramPath() override { return programPath_; }
     std::string WindowsDirectory() override { return windowsDir_; }
     std::string ExpandEnvironment(std::string_view text) override;
@@ -120,6 +124,7 @@ class SimFiles : public os::Files {
   private:
     struct Node {
         std::string name;
+        std::string shortName;  // a second name, or empty
         bool folder = false;
         std::string contents;
         std::uint32_t attributes = 0;

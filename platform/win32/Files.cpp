@@ -150,6 +150,29 @@ bool Files::WriteWholeFile(std::string_view path, std::string_view contents) {
     return true;
 }
 
+bool Files::SameFile(std::string_view a, std::string_view b) {
+    // A file or folder is known by its volume and its index on it. Opened
+    // for its attributes only, with every kind of sharing, a folder too.
+    struct Identity {
+        DWORD volume, high, low;
+        bool operator==(const Identity&) const = default;
+    };
+    auto identify = [this](std::string_view path) -> std::optional<Identity> {
+        FileHandle file(CreateFileW(Widen(path).c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        BY_HANDLE_FILE_INFORMATION info;
+        if (!Note(file.valid()) || !Note(GetFileInformationByHandle(file.get(), &info) != 0))
+            return std::nullopt;
+        return Identity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+    };
+    const std::optional<Identity> first = identify(a);
+    if (!first)
+        return false;
+    const std::optional<Identity> second = identify(b);
+    return second && *first == *second;
+}
+
 std::string Files::ProgramPath() {
     std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {

@@ -29,6 +29,7 @@ class Files : public os::Files {
     bool OpenExclusive(std::string_view path) override;
     std::optional<std::string> ReadWholeFile(std::string_view path) override;
     bool WriteWholeFile(std::string_view path, std::string_view contents) override;
+    bool SameFile(std::string_view a, std::string_view b) override;
     std::string ProgramPath() override;
     std::string WindowsDirectory() override;
     std::string ExpandEnvironment(std::string_view text) override;

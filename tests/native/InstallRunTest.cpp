@@ -362,8 +362,11 @@ TEST_F(InstallRunTest, UninstallFromARelativeFolderDeletesNothing) {
 }
 
 TEST_F(InstallRunTest, TheProgramsOwnFolderIsNeverATarget) {
-    // In another letter case, with a trailing backslash, or by a detour.
-    for (const char* folder : {"c:\\dist", "C:\\DIST\\", "C:\\Dist\\Sub\\..", "c:/dist/"}) {
+    // In another letter case, with a trailing backslash, by a detour, or by a
+    // second name of the folder.
+    machine.Files().SetShortName(kDist, "DISTRI~1");
+    for (const char* folder : {"c:\\dist", "C:\\DIST\\", "C:\\Dist\\Sub\\..", "c:/dist/",
+                               "C:\\DISTRI~1", "c:\\distri~1\\."}) {
         for (bool install : {true, false}) {
             SCOPED_TRACE(std::string(folder) + (install ? " install" : " uninstall"));
             Start();

@@ -64,6 +64,19 @@ TEST_F(SimFilesTest, PathsFollowWindowsRules) {
     EXPECT_EQ(fs.List("C:\\Program Files"), std::vector<std::string>{"Ostrell\\"});
 }
 
+TEST_F(SimFilesTest, AShortNameLeadsToTheSameFileAsTheLongOne) {
+    fs.AddFile("C:\\Program Files\\Ostrell\\Read Me.txt", "hello");
+    fs.SetShortName("C:\\Program Files", "PROGRA~1");
+    EXPECT_EQ(fs.Contents("C:\\progra~1\\Ostrell\\Read Me.txt"), "hello");
+    EXPECT_TRUE(fs.SameFile("C:\\PROGRA~1\\Ostrell", "c:\\program files\\ostrell\\"));
+    EXPECT_TRUE(fs.SameFile("C:\\Program Files\\..\\PROGRA~1", "C:\\Program Files"));
+    EXPECT_FALSE(fs.SameFile("C:\\PROGRA~1", "C:\\PROGRA~1\\Ostrell"));
+    // The stored spelling stays the long one.
+    EXPECT_EQ(fs.List("C:\\"), (std::vector<std::string>{"Program Files\\", "WINDOWS\\"}));
+    ExpectError(fs.SameFile("C:\\PROGRA~2", "C:\\Program Files"), 2);
+    ExpectError(fs.SameFile("C:\\Program Files", "C:\\Missing\\Folder"), 3);
+}
+
 TEST_F(SimFilesTest, InvalidPathsReportTheirError) {
     ExpectError(fs.CreateDir("C:\\a|b"), 123);
     ExpectError(fs.CreateDir("\\\\server\\share\\x"), 53);
