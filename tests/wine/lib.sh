@@ -429,6 +429,16 @@ files_expect_gone() {
     while IFS= read -r name; do file_expect_missing "$1\\$name"; done
 }
 
+# type_folder FOLDER: the installation folder typed into the field as a user
+# does (the field clicked, its text selected and typed over) and left
+# unconfirmed, as the run takes it.
+type_folder() {
+    robot window "${INSTALL_WINDOW[@]}" exe=Install.exe :: idle \
+        :: click-focus FolderSelect/ComboBox :: idle \
+        :: send-key End :: send-key Shift+Home :: send-text "$1" \
+        :: expect-text FolderSelect/ComboBox "$1"
+}
+
 # continue_run BOX-TEXT [KEY]: "Continue" pressed with its accelerator (Alt+C
 # by default); the run ends with the information box BOX-TEXT, which is
 # answered. As the box comes, the log behind it is already whole: its last

@@ -31,10 +31,7 @@ scenario() {
         prefix_listing >"$SCENARIO_DIR/before.txt"
 
         start_program "$dist" Install.exe
-        robot window "${INSTALL_WINDOW[@]}" exe=Install.exe :: idle \
-            :: click-focus FolderSelect/ComboBox :: idle \
-            :: send-key End :: send-key Shift+Home :: send-text "$folder" \
-            :: expect-text FolderSelect/ComboBox "$folder"
+        type_folder "$folder"
         continue_run 'Installation completed.'
         after_run_expect
         {

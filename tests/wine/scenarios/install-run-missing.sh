@@ -21,10 +21,8 @@ scenario() {
 
     start_program "$dist" Install.exe
     # The folder typed in, as a user does, and left unconfirmed: the run takes it.
-    robot window "${INSTALL_WINDOW[@]}" exe=Install.exe :: expect-check BtnD4 1 :: idle \
-        :: click-focus FolderSelect/ComboBox :: idle \
-        :: send-key End :: send-key Shift+Home :: send-text "$folder" \
-        :: expect-text FolderSelect/ComboBox "$folder"
+    robot window "${INSTALL_WINDOW[@]}" exe=Install.exe :: expect-check BtnD4 1
+    type_folder "$folder"
     continue_run 'Installation completed.'
     local want=$SCENARIO_DIR/want.txt
     {

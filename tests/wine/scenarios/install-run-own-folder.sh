@@ -17,10 +17,7 @@ scenario() {
     for mode in install uninstall; do
         note "$mode through $alias"
         start_program "$dist" Install.exe
-        robot window "${INSTALL_WINDOW[@]}" exe=Install.exe :: idle \
-            :: click-focus FolderSelect/ComboBox :: idle \
-            :: send-key End :: send-key Shift+Home :: send-text "$alias" \
-            :: expect-text FolderSelect/ComboBox "$alias"
+        type_folder "$alias"
         if [ "$mode" = install ]; then
             continue_run 'Installation completed.'
             {

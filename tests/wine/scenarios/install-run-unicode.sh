@@ -16,10 +16,8 @@ scenario() {
     make_distribution "$dist" Install.exe "${FULL_DISTRIBUTION[@]}"
 
     start_program "$dist" Install.exe
-    robot window "${INSTALL_WINDOW[@]}" exe=Install.exe :: idle :: expect-check BtnD5Dir 1 \
-        :: click-focus FolderSelect/ComboBox :: idle \
-        :: send-key End :: send-key Shift+Home :: send-text "$folder" \
-        :: expect-text FolderSelect/ComboBox "$folder"
+    robot window "${INSTALL_WINDOW[@]}" exe=Install.exe :: idle :: expect-check BtnD5Dir 1
+    type_folder "$folder"
     continue_run 'Installation completed.'
     {
         printf '%s\n' 'Status of installation:' '' "Directory '$folder' created."
