@@ -1065,6 +1065,17 @@ bool HoldsFocus(HWND control, HWND& focused) {
     return focused == control || (focused != nullptr && IsChild(control, focused));
 }
 
+// Whether a window of the control's thread holds the mouse capture: between
+// a press and its release, an edit field selects from where it was pressed
+// to wherever the cursor moves, so keys sent then can be given a selection
+// the keys themselves did not make.
+bool HoldsCapture(HWND control) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(control, nullptr), &info);
+    return info.hwndCapture != nullptr;
+}
+
 struct ToolTipSearch {
     DWORD pid;
     std::string text;
@@ -1359,8 +1370,9 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
         MouseClick(control);
     } else if (command == L"click-focus") {
         // click-focus CONTROL: a real click into the control, until the focus
-        // is in it. A click that a loaded machine lost is made again after a
-        // second; a click that lands and sends the focus elsewhere fails.
+        // is in it and the release is handled too. A click that a loaded
+        // machine lost is made again after a second; a click that lands and
+        // sends the focus elsewhere fails.
         need(1);
         HWND control = WaitControl(args[0]);
         RequireUsable(control, args[0]);
@@ -1369,7 +1381,7 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
         WaitFor(
             [&] {
                 if (HoldsFocus(control, got))
-                    return true;
+                    return !HoldsCapture(control);
                 if (clicked == 0 || GetTickCount() - clicked >= 1000) {
                     MouseClick(control);
                     clicked = GetTickCount();
@@ -1377,6 +1389,8 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
                 return false;
             },
             [&] {
+                if (HoldsFocus(control, got))
+                    return Utf8(args[0]) + ": clicked, but the press was never released";
                 return Utf8(args[0]) + ": clicked, but the focus is on " +
                        (got != nullptr ? Describe(got) : std::string("nothing"));
             });
