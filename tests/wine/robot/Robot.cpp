@@ -561,6 +561,8 @@ class Robot {
     void RequireUsable(HWND control, const std::wstring& params) const;
     std::string Describe(HWND window) const;
     std::string CheckText(HWND window) const;
+    // A key press posted to the window; false when the window is gone.
+    bool TryPostKey(HWND window, UINT vk) const;
     void PostKey(HWND window, UINT vk) const;
     void SelectItem(HWND combo, const std::wstring& item, bool byMouse);
     HWND DroppedList(HWND combo) const;
@@ -754,13 +756,19 @@ std::string Robot::Describe(HWND window) const {
     return text;
 }
 
-void Robot::PostKey(HWND window, UINT vk) const {
+bool Robot::TryPostKey(HWND window, UINT vk) const {
     UINT scan = MapVirtualKeyW(vk, 0);
     LPARAM down = 1 | (static_cast<LPARAM>(scan) << 16);
     LPARAM up = down | (1L << 30) | (1L << 31);
-    if (!PostMessageW(window, WM_KEYDOWN, vk, down) || !PostMessageW(window, WM_KEYUP, vk, up)) {
+    if (!PostMessageW(window, WM_KEYDOWN, vk, down))
+        return false;
+    PostMessageW(window, WM_KEYUP, vk, up);
+    return true;
+}
+
+void Robot::PostKey(HWND window, UINT vk) const {
+    if (!TryPostKey(window, vk))
         throw Failure("cannot post a key to " + Describe(window));
-    }
 }
 
 HWND Robot::DroppedList(HWND combo) const {
@@ -1336,20 +1344,29 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
         // key CONTROL|focus NAME: a key press posted to the control (or to the
         // window that has the focus), through the program's message loop.
         need(2);
-        HWND target = nullptr;
+        const UINT vk = KeyCode(args[1]);
         if (args[0] == L"focus") {
-            GUITHREADINFO info{};
-            info.cbSize = sizeof(info);
-            GetGUIThreadInfo(GetWindowThreadProcessId(Scope(), nullptr), &info);
-            target = info.hwndFocus;
-            if (target == nullptr)
-                throw Failure("no window has the focus");
+            // The focus can move on between reading it and posting to it, to
+            // a window that is then gone: it is read again until a post lands.
+            HWND target = nullptr;
+            WaitFor(
+                [&] {
+                    GUITHREADINFO info{};
+                    info.cbSize = sizeof(info);
+                    GetGUIThreadInfo(GetWindowThreadProcessId(Scope(), nullptr), &info);
+                    target = info.hwndFocus;
+                    return target != nullptr && TryPostKey(target, vk);
+                },
+                [&] {
+                    return target == nullptr ? std::string("no window has the focus")
+                                             : "cannot post a key to " + Describe(target);
+                });
         } else {
-            target = WaitControl(args[0]);
+            HWND target = WaitControl(args[0]);
             if (HWND edit = EditOf(target))
                 target = edit;
+            PostKey(target, vk);
         }
-        PostKey(target, KeyCode(args[1]));
     } else if (command == L"foreground") {
         // foreground: the current window becomes the foreground window.
         BringToForeground();

@@ -16,7 +16,7 @@ scenario() {
         :: click BtnInstall :: expect-check BtnUninstall 0 :: expect-check BtnInstall 1 \
         :: select LangComboBox Deutsch :: expect-text LabelLang "Sprache:" \
         :: select-keys FolderBox 'C:\Ostrell Vocalith' :: expect-text FolderBox 'C:\Ostrell Vocalith' \
-        :: close :: key focus RETURN \
+        :: close :: expect-contains LogView "close refused" :: key focus RETURN \
         :: box title=Setup :: expect-text '#0xffff' "Installation completed." :: press OK \
         :: post-click BtnFail :: box title="Form probe" :: expect-text '#0xffff' "Handler failed." \
         :: press OK :: text LogView >"$log"
