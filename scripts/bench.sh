@@ -11,8 +11,9 @@
 # (b) a full install (Delphi 3, 4 and 5, every target: 27 + 9 + 18 copies of
 #     3 MiB files, or BENCH_MIB) against the copy floor, the same copies by a bare CopyFileW
 #     loop in one process (CopyFloor.exe), side by side: ratio, goal <= 1.2;
-# (c) the longest time the window does not answer during an install with a
-#     256 MiB Demo.zip, goal <= 100 ms;
+# (c) the longest time the window does not answer during a run with a
+#     256 MiB Demo.zip: an install into empty targets, one again over its
+#     copies and an uninstall, goal <= 100 ms;
 # (d) the backend's copy through the seam in the copy probe: the same copies
 #     as (b) against the floor, and the longest stall of one 256 MiB copy.
 # (b) and (c) need "Continue" to run the install; without it they say so.
@@ -106,26 +107,28 @@ remove_copies() {
 }
 floor_ms() { remove_copies; wine "$WINE_WINDOWS_BUILD/CopyFloor.exe" "$(winepath_of "$list")" | tr -d '\r' | ms_in; }
 
-# install_run FILE [MEASURE]: one install, the robot pressing Continue (Alt+C)
-# and then, until the completion box, either timing the run from outside
-# without sending the program anything (measure-run, the default; it also
-# tells when "Close" is enabled again, the end of the run before its box) or
+# install_run FILE [MEASURE] [uninstall]: one install (or uninstall), the
+# robot pressing Continue (Alt+C) and then, until the completion box, either
+# timing the run from outside without sending the program anything
+# (measure-run, the default; it also tells when "Close" is enabled again, the
+# end of the run before its box) or
 # measuring how long the window does not answer (measure-stall, which sends
 # it a message every millisecond and so adds work to the run); the robot's
 # lines go to FILE. Fails when no completion box came within the limit.
 install_run() {
-    local measure=${2:-measure-run}
+    local measure=${2:-measure-run} mode=() box='Installation completed.'
+    [ "${3:-}" != uninstall ] || { mode=(:: click BtnUninstall); box='Deinstallation completed.'; }
     start_program "$DIST" Install.exe
     local watch=()
     [ "$measure" != measure-run ] || watch=(Button1)  # "Close", enabled again as the run ends
-    robot window "${WINDOW[@]}" :: idle :: send-key Alt+C :: "$measure" "$RUN_LIMIT_MS" "${watch[@]}" \
-        | tr -d '\r' >"$1"
+    robot window "${WINDOW[@]}" :: idle "${mode[@]}" :: send-key Alt+C \
+        :: "$measure" "$RUN_LIMIT_MS" "${watch[@]}" | tr -d '\r' >"$1"
     if ! grep -q 'message box' "$1"; then
         robot window "${WINDOW[@]}" :: close >/dev/null 2>&1 || true
         wineserver -k 2>/dev/null || true; wineserver -w; wineserver -p
         return 1
     fi
-    robot window "${WINDOW[@]}" :: box :: expect-text '#0xffff' 'Installation completed.' :: press OK \
+    robot window "${WINDOW[@]}" :: box :: expect-text '#0xffff' "$box" :: press OK \
         :: close :: wait-exit
     wait "$PROGRAM_PID" || true
 }
@@ -180,20 +183,36 @@ fi
 # ---- (c) the longest stall with a 256 MiB Demo.zip --------------------------------
 demo=$(unix_path "$DIST\\Demo.zip")
 head -c $((256 << 20)) /dev/urandom >"$demo"
+# Each round: an install into empty targets, one again over its copies, and
+# an uninstall of them.
 stalls=()
+overwrites=()
+uninstalls=()
+stall_of() { sed -n 's/^longest stall \([0-9]*\) ms.*/\1/p' "$run_out"; }
+stall_line() {
+    local -n of=$2
+    echo "    $1: median $(printf '%s\n' "${of[@]}" | median) ms," \
+        "worst $(printf '%s\n' "${of[@]}" | sort -n | tail -n1) ms (runs: ${of[*]}; goal <= 100 ms)"
+}
 if remove_copies && install_run "$run_out" measure-stall; then
     for ((r = 0; r < rounds; r++)); do
         remove_copies
         install_run "$run_out" measure-stall
-        stalls+=("$(sed -n 's/^longest stall \([0-9]*\) ms.*/\1/p' "$run_out")")
+        stalls+=("$(stall_of)")
+        install_run "$run_out" measure-stall
+        overwrites+=("$(stall_of)")
+        install_run "$run_out" measure-stall uninstall
+        uninstalls+=("$(stall_of)")
     done
-    echo "(c) longest stall during an install with a 256 MiB Demo.zip: median" \
-        "$(printf '%s\n' "${stalls[@]}" | median) ms, worst $(printf '%s\n' "${stalls[@]}" | sort -n | tail -n1) ms" \
-        "(runs: ${stalls[*]}; goal <= 100 ms)"
+    echo "(c) longest stall with a 256 MiB Demo.zip, the window not answering"
+    stall_line "install into empty targets" stalls
+    stall_line "install again over them   " overwrites
+    stall_line "uninstall                 " uninstalls
 else
     echo "(c) no completion box within $RUN_LIMIT_MS ms after Continue: no figure"
 fi
 head -c $((MIB << 20)) /dev/urandom >"$demo"
+mkdir -p "$(unix_path "$folder")"  # the uninstalls removed it
 
 # ---- (d) the copy probe: the backend's copy through the seam ----------------------
 make_distribution "$DIST" CopyProbe.exe

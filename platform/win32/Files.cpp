@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/win32/CopyWorker.h"
+#include "platform/win32/FileHandle.h"
+#include "platform/win32/FileWorker.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/WinApi.h"
 #include "platform/win32/Windowing.h"
@@ -10,23 +11,6 @@
 namespace win32 {
 
 namespace {
-
-// Closes a file handle when it goes out of scope.
-class FileHandle {
-  public:
-    explicit FileHandle(HANDLE h) : h_(h) {}
-    ~FileHandle() {
-        if (valid())
-            CloseHandle(h_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return h_; }
-
-  private:
-    HANDLE h_;
-};
 
 // Windows makes no folder whose full path has MAX_PATH - 12 (248) characters
 // or more, so that an 8.3 name still fits below it; Wine makes one. The same
@@ -43,7 +27,7 @@ bool FitsFolderPathLimit(const std::wstring& path) {
 }  // namespace
 
 Files::Files(Windowing& windowing)
-    : windowing_(windowing), copier_(std::make_unique<CopyWorker>()) {}
+    : windowing_(windowing), worker_(std::make_unique<FileWorker>()) {}
 
 Files::~Files() = default;
 
@@ -76,27 +60,39 @@ bool Files::RemoveDir(std::string_view path) {
     return Note(RemoveDirectoryW(Widen(path).c_str()) != 0);
 }
 
-// A copy can take long: hundreds of milliseconds for a few hundred MiB, and
-// longer when the system holds back a writer while it flushes what was
-// written before. So every copy runs on the worker thread while this, the
-// window's thread, waits and lets the messages through as they arrive, by
-// the message loop's own dispatch. This is safe during an install run: the
-// window is disabled, so no input reaches it and no second copy can start; a
-// close request is refused while it is disabled; and the worker shares
-// nothing but the job, which this call owns and the worker is through with
-// before the call returns, also when a message handler raises an error. The
-// outcome and the error code are those of the same CopyFileW made here.
-bool Files::CopyFileTo(std::string_view source, std::string_view target, bool failIfExists) {
-    CopyJob job{Widen(source), Widen(target), failIfExists ? TRUE : FALSE};
-    copier_->Copy(job,
-                  [this] { windowing_.ProcessPendingMessages(); });  // rethrows a handler's error
-    if (!job.copied)
+// A copy or a deletion can take long: hundreds of milliseconds to copy a few
+// hundred MiB, longer when the system holds back a writer while it flushes
+// what was written before, and tens of milliseconds to release the cached
+// pages of a large file that is deleted or overwritten. So every one runs on
+// the worker thread while this, the window's thread, waits and lets the
+// messages through as they arrive, by the message loop's own dispatch. This
+// is safe during an install run: the window is disabled, so no input reaches
+// it and no second job can start; a close request is refused while it is
+// disabled; and the worker shares nothing but the job, which this call owns
+// and the worker is through with before the call returns, also when a
+// message handler raises an error. The outcome and the error code are those
+// of the same CopyFileW or DeleteFileW made here.
+bool Files::OnWorker(FileJob& job) {
+    worker_->Run(job,
+                 [this] { windowing_.ProcessPendingMessages(); });  // rethrows a handler's error
+    if (!job.succeeded)
         lastError_ = job.error;
-    return job.copied != 0;
+    return job.succeeded != 0;
+}
+
+bool Files::CopyFileTo(std::string_view source, std::string_view target, bool failIfExists) {
+    FileJob job;
+    job.source = Widen(source);
+    job.target = Widen(target);
+    job.failIfExists = failIfExists ? TRUE : FALSE;
+    return OnWorker(job);
 }
 
 bool Files::DeleteFileAt(std::string_view path) {
-    return Note(DeleteFileW(Widen(path).c_str()) != 0);
+    FileJob job;
+    job.kind = FileJob::Kind::Delete;
+    job.target = Widen(path);
+    return OnWorker(job);
 }
 
 std::optional<std::uint32_t> Files::GetAttributes(std::string_view path) {

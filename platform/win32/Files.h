@@ -1,7 +1,8 @@
 #pragma once
 // The file system through the W functions. Every call that fails keeps the
-// system's error code for LastError. A copy lets the window's messages
-// through while it runs (see CopyFileTo), through the same windowing.
+// system's error code for LastError. A copy or a deletion is made on a
+// worker thread and lets the window's messages through while it runs (see
+// FileWorker), through the same windowing.
 
 #include <memory>
 
@@ -9,12 +10,13 @@
 
 namespace win32 {
 
-class CopyWorker;
+class FileWorker;
+struct FileJob;
 class Windowing;
 
 class Files : public os::Files {
   public:
-    // The windowing is only held, not used, until a copy runs.
+    // The windowing is only held, not used, until a copy or deletion runs.
     explicit Files(Windowing& windowing);
     ~Files() override;
 
@@ -38,9 +40,12 @@ class Files : public os::Files {
   private:
     // Keeps the error code when ok is false; returns ok.
     bool Note(bool ok);
+    // Makes the job on the worker, the window's messages let through
+    // meanwhile; keeps its error code when it fails.
+    bool OnWorker(FileJob& job);
 
     Windowing& windowing_;
-    std::unique_ptr<CopyWorker> copier_;
+    std::unique_ptr<FileWorker> worker_;
     std::uint32_t lastError_ = 0;
 };
 

@@ -425,6 +425,12 @@ void ProbeForm::CheckSystem() {
         (files.RemoveDir(out) ? "ok" : "failed " + std::to_string(files.LastError())));
     files.SetAttributes(out + "\\copy.txt", os::faNormal);
     Log(std::string("delete ") + (files.DeleteFileAt(out + "\\copy.txt") ? "ok" : "failed"));
+    auto deleteLine = [this, &files](const std::string& what, const std::string& path) {
+        Log("delete " + what + " " +
+            (files.DeleteFileAt(path) ? "ok" : "failed " + std::to_string(files.LastError())));
+    };
+    deleteLine("again", out + "\\copy.txt");
+    deleteLine("folder", out);
     Log(std::string("folder exists ") + (files.DirectoryExists(out) ? "yes" : "no") +
         ", file exists " + (files.FileExists(out + "\\written.txt") ? "yes" : "no"));
 }

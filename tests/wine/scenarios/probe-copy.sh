@@ -47,6 +47,13 @@ scenario() {
         :: expect-contains LogView 'copy failed 2 in '
     cmp -s "$big" "$(unix_path 'C:\Copy\copy.bin')" || fail "the copy did not overwrite its target"
 
+    # A copy onto its own source fails and leaves it whole.
+    local last
+    last=$(robot window class=TCopyProbeForm :: settext Source 'C:\Copy\copy.bin' :: click BtnCopy \
+        :: text LogView | tr -d '\r' | tail -n1)
+    [[ $last == 'copy failed 32 in '* ]] || fail "a copy onto itself ended with '$last'"
+    cmp -s "$big" "$(unix_path 'C:\Copy\copy.bin')" || fail "a copy onto itself changed the file"
+
     local held=$SCENARIO_DIR/held.txt
     robot hold-open 'C:\Copy\big.bin' 5000 >"$held" &
     local locker=$!

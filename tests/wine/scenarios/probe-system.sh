@@ -35,6 +35,8 @@ scenario() {
         "delete read-only failed 5" \
         "remove full folder failed 145" \
         "delete ok" \
+        "delete again failed 2" \
+        "delete folder failed 5" \
         "folder exists yes, file exists yes"
     [ "$(tr -d '\r' <"$log" | grep -c '^posted call ran$')" -eq 1 ] ||
         fail "the posted call did not run exactly once"
