@@ -430,12 +430,15 @@ files_expect_gone() {
 }
 
 # type_folder FOLDER: the installation folder typed into the field as a user
-# does (the field clicked, its text selected and typed over) and left
-# unconfirmed, as the run takes it.
+# does (the field clicked, its text selected and deleted, FOLDER typed) and
+# left unconfirmed, as the run takes it. The field is emptied first: it may
+# show FOLDER already, from the history, and then only an empty field first
+# tells that the keys typed after it have all arrived.
 type_folder() {
     robot window "${INSTALL_WINDOW[@]}" exe=Install.exe :: idle \
         :: click-focus FolderSelect/ComboBox :: idle \
-        :: send-key End :: send-key Shift+Home :: send-text "$1" \
+        :: send-key End :: send-key Shift+Home :: send-key Delete \
+        :: expect-text FolderSelect/ComboBox '' :: send-text "$1" \
         :: expect-text FolderSelect/ComboBox "$1"
 }
 

@@ -10,15 +10,16 @@ WINDOW=(class=TVocalithInstallForm)
 DESIGN_HISTORY='C:\Programme\Ostrell Vocalith;C:\Ostrell Vocalith;C:\Programme\Vocalith;C:\Vocalith;C:\Ostrell;'
 
 # enter_text TEXT: typed into the field over its whole text, and accepted with
-# Enter once the field shows exactly TEXT. Real key presses can go astray on
+# Enter once the field shows exactly TEXT, emptied first so that it cannot
+# show TEXT before the keys have come. Real key presses can go astray on
 # a loaded machine (the selection not yet made when the text comes): then the
 # text is typed again, before anything is accepted.
 enter_text() {
     local try
     for try in 1 2 3; do
         if robot --timeout 5 window "${WINDOW[@]}" :: click-focus "$FIELD" :: idle \
-            :: send-key End :: send-key Shift+Home :: send-text "$1" \
-            :: expect-text "$FIELD" "$1"; then
+            :: send-key End :: send-key Shift+Home :: send-key Delete :: expect-text "$FIELD" '' \
+            :: send-text "$1" :: expect-text "$FIELD" "$1"; then
             robot window "${WINDOW[@]}" :: send-key Enter :: idle :: expect-text "$FIELD" "$1"
             return
         fi
