@@ -12,11 +12,11 @@ void FileJob::Run() {
 
 BOOL FileJob::Copy() const {
     if (!failIfExists)
-        ClearWayFor(source, target);
+        ClearWayFor();
     return CopyFileW(source.c_str(), target.c_str(), failIfExists);
 }
 
-void FileJob::ClearWayFor(const std::wstring& source, const std::wstring& target) {
+void FileJob::ClearWayFor() const {
     // The existing target is deleted first, when nothing could make the
     // outcome differ from a copy over it: the source can be read, and the
     // target is an ordinary file that no one else has open. Over a large

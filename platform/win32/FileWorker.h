@@ -32,7 +32,8 @@ struct FileJob {
   private:
     BOOL Copy() const;
     BOOL Delete() const;
-    static void ClearWayFor(const std::wstring& source, const std::wstring& target);
+    // Deletes an existing target first where the copy's outcome stays the same.
+    void ClearWayFor() const;
     static bool Replaceable(const std::wstring& path);
     // Deletes the file if it can be opened for that with the given sharing.
     static bool DeleteQuietly(const std::wstring& path, DWORD sharing);
