@@ -117,8 +117,7 @@ WindowPeer* WindowPeer::Of(HWND window) {
     return static_cast<WindowPeer*>(GetPropW(window, kPeerProperty));
 }
 
-WindowPeer::WindowPeer(Windowing& windowing, const os::PeerSpec& params, WindowPeer* parent,
-                       os::PeerHost& host)
+WindowPeer::WindowPeer(Windowing& windowing, const os::PeerSpec& params, os::PeerHost& host)
     : windowing_(windowing),
       host_(host),
       kind_(params.kind),
@@ -128,7 +127,9 @@ WindowPeer::WindowPeer(Windowing& windowing, const os::PeerSpec& params, WindowP
       bevelInner_(params.bevelInner),
       bevelWidth_(params.bevelWidth),
       borderWidth_(params.borderWidth),
-      textColor_(ToColorRef(params.font.color)) {
+      textColor_(ToColorRef(params.font.color)) {}
+
+void WindowPeer::Create(const os::PeerSpec& params, WindowPeer* parent) {
     HWND parentWindow = parent != nullptr ? parent->hwnd_ : nullptr;
     std::wstring className;
     DWORD style = 0;
@@ -287,10 +288,13 @@ WindowPeer::WindowPeer(Windowing& windowing, const os::PeerSpec& params, WindowP
         ShowWindow(hwnd_, kind_ == os::PeerKind::Form ? SW_SHOW : SW_SHOWNA);
 }
 
-WindowPeer::~WindowPeer() {
+void WindowPeer::Destroy() {
     destroying_ = true;
     if (hwnd_ != nullptr)
         DestroyWindow(hwnd_);  // OnNcDestroy detaches
+}
+
+WindowPeer::~WindowPeer() {
     if (brush_ != nullptr)
         DeleteObject(brush_);
 }

@@ -15,8 +15,6 @@ const wchar_t* CursorShape(os::Cursor cursor);
 
 class WindowPeer : public os::Peer {
   public:
-    WindowPeer(Windowing& windowing, const os::PeerSpec& params, WindowPeer* parent,
-               os::PeerHost& host);
     ~WindowPeer() override;
     WindowPeer(const WindowPeer&) = delete;
     WindowPeer& operator=(const WindowPeer&) = delete;
@@ -60,6 +58,16 @@ class WindowPeer : public os::Peer {
     bool ComboSelection(int& start, int& length) const override;
     void RichClear() override;
     void RichSetReadOnly(bool readOnly) override;
+
+  protected:
+    // Made only by the factory (PeerFactory.h), which calls Create once the
+    // peer is whole and Destroy before its parts go.
+    WindowPeer(Windowing& windowing, const os::PeerSpec& params, os::PeerHost& host);
+    // Makes the window, under parent's window (a form: owned by the
+    // application window), and attaches this peer to it.
+    void Create(const os::PeerSpec& params, WindowPeer* parent);
+    // Destroys the window without telling the host.
+    void Destroy();
 
   private:
     // Registers the backend's window class for forms and containers of a name.

@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/win32/Dispatch.h"
 #include "platform/win32/DllSearch.h"
+#include "platform/win32/PeerFactory.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/WindowPeer.h"
 
@@ -90,7 +91,8 @@ Windowing::~Windowing() {
 
 std::unique_ptr<os::Peer> Windowing::CreatePeer(const os::PeerSpec& params, os::Peer* parent,
                                                 os::PeerHost& host) {
-    auto peer = std::make_unique<WindowPeer>(*this, params, static_cast<WindowPeer*>(parent), host);
+    std::unique_ptr<WindowPeer> peer =
+        MakePeer(*this, params, static_cast<WindowPeer*>(parent), host);
     RethrowPending();
     return peer;
 }
