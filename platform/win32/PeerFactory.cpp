@@ -2,6 +2,15 @@
 
 #include <utility>
 
+#include "platform/win32/CheckBoxPeer.h"
+#include "platform/win32/FlatButtonPeer.h"
+#include "platform/win32/FormPeer.h"
+#include "platform/win32/GroupBoxPeer.h"
+#include "platform/win32/LabelPeer.h"
+#include "platform/win32/PanelPeer.h"
+#include "platform/win32/PushButtonPeer.h"
+#include "platform/win32/RadioButtonPeer.h"
+
 namespace win32 {
 
 namespace {
@@ -31,7 +40,26 @@ class Live final : public P {
 
 std::unique_ptr<WindowPeer> MakePeer(Windowing& windowing, const os::PeerSpec& params,
                                      WindowPeer* parent, os::PeerHost& host) {
-    return std::make_unique<Live<WindowPeer>>(windowing, params, parent, host);
+    switch (params.kind) {
+        case os::PeerKind::Form:
+            return std::make_unique<Live<FormPeer>>(windowing, params, parent, host);
+        case os::PeerKind::Panel:
+            return std::make_unique<Live<PanelPeer>>(windowing, params, parent, host);
+        case os::PeerKind::GroupBox:
+            return std::make_unique<Live<GroupBoxPeer>>(windowing, params, parent, host);
+        case os::PeerKind::Label:
+            return std::make_unique<Live<LabelPeer>>(windowing, params, parent, host);
+        case os::PeerKind::CheckBox:
+            return std::make_unique<Live<CheckBoxPeer>>(windowing, params, parent, host);
+        case os::PeerKind::RadioButton:
+            return std::make_unique<Live<RadioButtonPeer>>(windowing, params, parent, host);
+        case os::PeerKind::PushButton:
+            return std::make_unique<Live<PushButtonPeer>>(windowing, params, parent, host);
+        case os::PeerKind::FlatButton:
+            return std::make_unique<Live<FlatButtonPeer>>(windowing, params, parent, host);
+        default:
+            return std::make_unique<Live<WindowPeer>>(windowing, params, parent, host);
+    }
 }
 
 }  // namespace win32

@@ -2,14 +2,20 @@
 // A native peer: one window of a standard control class (or of the backend's
 // form and container classes) that mirrors a control and reports user input
 // to its host. Internal to the win32 backend.
+//
+// This base owns the window and its subclassing and does what every kind of
+// control shares (text, bounds, font, colours, focus, keys, cursor, hints,
+// passing notifications on to the child that sent them). One class per kind
+// derives from it, says which window it is made of and handles that
+// window's own messages; PeerFactory.h picks the class.
 
 #include "platform/win32/WinApi.h"
 #include "platform/win32/Windowing.h"
 
 namespace win32 {
 
-// The window styles of a form's frame.
-DWORD FormWindowStyle(os::BorderStyle style, DWORD* exStyle);
+class FormPeer;
+
 // The system cursor that shows a cursor of the seam.
 const wchar_t* CursorShape(os::Cursor cursor);
 
@@ -19,15 +25,16 @@ class WindowPeer : public os::Peer {
     WindowPeer(const WindowPeer&) = delete;
     WindowPeer& operator=(const WindowPeer&) = delete;
 
-    // The peer a window belongs to (its own window, or a combo box's edit
-    // line); null for other windows.
+    // The peer a window belongs to (its own window, or an inner window such
+    // as a combo box's edit line); null for other windows.
     static WindowPeer* Of(HWND window);
 
     HWND Window() const { return hwnd_; }
-    os::PeerKind Kind() const { return kind_; }
     os::PeerHost& Host() { return host_; }
-    bool IsComboEdit(HWND window) const { return edit_ != nullptr && window == edit_; }
-    bool IsDropped() const;
+    // True when Enter and Escape pressed in window, one of this peer's, go
+    // to the control as characters first, the form answering them only when
+    // the control leaves them (a combo box's edit line, its list closed).
+    virtual bool TakesDialogKeysFirst(HWND window) const;
 
     // ---- os::Peer -------------------------------------------------------------
     os::WindowHandle Handle() const override { return reinterpret_cast<os::WindowHandle>(hwnd_); }
@@ -40,8 +47,11 @@ class WindowPeer : public os::Peer {
     void SetColor(std::int32_t color) override;
     void SetFocus() override;
     void PlaceAfter(const os::Peer* previous) override;
-    void SetChecked(bool checked) override;
-    bool Checked() const override;
+    void SetCursor(os::Cursor cursor) override;
+    void SetHint(const std::string& hint, bool show) override;
+    // Kinds without a check state, a list or lines of text ignore these.
+    void SetChecked(bool checked) override { (void)checked; }
+    bool Checked() const override { return false; }
     void ComboClear() override;
     void ComboInsert(int index, const std::string& item) override;
     void ComboDelete(int index) override;
@@ -51,11 +61,8 @@ class WindowPeer : public os::Peer {
     bool ComboDroppedDown() const override;
     void ComboSetDropDownCount(int count) override;
     void ComboSelectText(int start, int length) override;
-    void RichAppendLine(const std::string& line) override;
-    void SetCheckState(int state) override;
-    void SetCursor(os::Cursor cursor) override;
-    void SetHint(const std::string& hint, bool show) override;
     bool ComboSelection(int& start, int& length) const override;
+    void RichAppendLine(const std::string& line) override;
     void RichClear() override;
     void RichSetReadOnly(bool readOnly) override;
 
@@ -63,80 +70,108 @@ class WindowPeer : public os::Peer {
     // Made only by the factory (PeerFactory.h), which calls Create once the
     // peer is whole and Destroy before its parts go.
     WindowPeer(Windowing& windowing, const os::PeerSpec& params, os::PeerHost& host);
-    // Makes the window, under parent's window (a form: owned by the
-    // application window), and attaches this peer to it.
+    // Makes the window, under parent's window (a top-level one: owned as its
+    // description says), and attaches this peer to it.
     void Create(const os::PeerSpec& params, WindowPeer* parent);
     // Destroys the window without telling the host.
     void Destroy();
 
-  private:
+    // What CreateWindowEx makes for a kind of control.
+    struct WindowSpec {
+        std::wstring className;
+        DWORD style = 0;
+        DWORD exStyle = 0;
+        // A class registered with RegisterOwnClass: the peer handles the
+        // window's messages from its first one, instead of subclassing it.
+        bool ownClass = false;
+        // A top-level window, owned by owner, instead of a child window with
+        // a control ID.
+        bool topLevel = false;
+        HWND owner = nullptr;
+        int height = 0;  // of the window; starts as the control's
+    };
+    virtual void Describe(const os::PeerSpec& params, WindowSpec& window);
+    // A window the control's window made inside itself that belongs to this
+    // peer too (subclassed, named in hints); null for none.
+    virtual HWND FindInnerWindow() const;
+    // What a kind sets up once its window is made and has its font.
+    virtual void Created(const os::PeerSpec& params);
+    // Handles a message of one of this peer's windows; what a kind leaves to
+    // the base ends in Base, the window class's own handling.
+    virtual LRESULT OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp);
+    LRESULT Base(HWND window, UINT message, WPARAM wp, LPARAM lp);
+    // A WM_COMMAND notification from this (child) control.
+    virtual void Notify(unsigned code);
+    // False for a control that never takes the focus: no tab stop either.
+    virtual bool TakesFocus() const { return true; }
+    // After a new text, font or background colour went to the window.
+    virtual void TextChanged() {}
+    virtual void FontChanged();
+    virtual void ColorChanged();
+
+    // A typed character for the host, which may replace key or swallow it;
+    // false when it was swallowed or the host destroyed the control.
+    bool KeyPress(HWND window, WPARAM& key);
+    // The form the window is on (a form's is itself); null when none is.
+    FormPeer* Form() const;
+    Windowing& Backend() { return windowing_; }
+    HWND InnerWindow() const { return inner_; }
+    COLORREF TextColor() const { return textColor_; }
+    // The background colour of the control's own, when it has one.
+    bool HasOwnColor() const { return brush_ != nullptr; }
+    COLORREF OwnColor() const { return color_; }
+    HBRUSH OwnBrush() const { return brush_; }
+    // Fills the client area of window with brush, the button face for none.
+    static void FillBackground(HWND window, HDC dc, HBRUSH brush);
     // Registers the backend's window class for forms and containers of a name.
     static void RegisterOwnClass(const std::wstring& name);
+    static LRESULT Send(HWND window, UINT message, WPARAM wp = 0, LPARAM lp = 0) {
+        return SendMessageW(window, message, wp, lp);
+    }
+
+  private:
     static LRESULT CALLBACK OwnClassProc(HWND window, UINT message, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wp, LPARAM lp);
+    // Attaches this peer to window and routes its messages here; returns its
+    // class's procedure.
+    WNDPROC Subclass(HWND window);
 
-    // Handles a message of one of this peer's windows; base runs the class's
-    // own handling.
-    LRESULT Handle(HWND window, UINT message, WPARAM wp, LPARAM lp);
-    LRESULT Base(HWND window, UINT message, WPARAM wp, LPARAM lp);
     LRESULT OnNcDestroy(HWND window, UINT message, WPARAM wp, LPARAM lp);
-    // A WM_COMMAND notification from this (child) control.
-    void Notify(unsigned code);
-    // Form: Enter or Escape that no control took; true when a button answered.
-    bool DialogKey(WPARAM key);
-    // Form: the tool tip window that shows the hints of its controls, made
-    // when the first hint is shown.
-    HWND ToolTips();
-    // Form: the button that Enter clicks now (the focused push button, else
-    // the default button), if it is visible and enabled.
-    HWND EnterTarget() const;
-    WindowPeer* Form() const;
     // Moves the focus on before this window is hidden or disabled.
     void GiveUpFocus();
-    void ResizeCombo(const os::Rect& bounds);
-    // A panel shows its bevels and its caption on its background.
-    void PaintPanel();
     // The parent's answer to WM_CTLCOLOR* for this control: its text colour
     // and, when it has a colour of its own, its brush.
     LRESULT ControlColor(HDC dc, LRESULT base) const;
+
+    // ---- kinds not yet in classes of their own ------------------------------
+    bool IsDropped() const;
+    void ResizeCombo(const os::Rect& bounds);
     // The font's colour for all the text of a rich text view.
     void SetRichTextColor();
     // Rich text view: puts the lines added since the last batch in, at once.
     void ShowAddedLines();
-    LRESULT FlatButtonMouse(UINT message, LPARAM lp);
 
     Windowing& windowing_;
     os::PeerHost& host_;
     os::PeerKind kind_;
     HWND hwnd_ = nullptr;
-    HWND edit_ = nullptr;  // a combo box's edit line
+    HWND inner_ = nullptr;
     WNDPROC baseProc_ = nullptr;
-    WNDPROC editProc_ = nullptr;
+    WNDPROC innerProc_ = nullptr;
     ATOM nameAtom_ = 0;
     HBRUSH brush_ = nullptr;
     COLORREF color_ = 0;
-    os::Rect bounds_;
-    int dropDownCount_ = 8;
-    int alignment_ = 0;  // of a panel's caption
-    int bevelOuter_ = 0;
-    int bevelInner_ = 0;
-    int bevelWidth_ = 1;
-    int borderWidth_ = 0;
     COLORREF textColor_ = 0;  // of the font
     bool destroying_ = false;
-    bool tracking_ = false;  // flat button: the mouse button is down on it
-    bool down_ = false;      // flat button: its Down state
     os::Cursor cursor_ = os::Cursor::Default;
+
+    os::Rect bounds_;
+    int dropDownCount_ = 8;
     // Rich text view: the lines added since the last batch went in, when
     // that was, and whether the batch timer runs.
     std::wstring pendingLines_;
     DWORD shownAt_ = 0;
     bool linesWaiting_ = false;
-    // Form only.
-    HWND lastFocus_ = nullptr;
-    HWND defaultButton_ = nullptr;
-    HWND cancelButton_ = nullptr;
-    HWND toolTips_ = nullptr;
 };
 
 }  // namespace win32

@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/win32/Dispatch.h"
 #include "platform/win32/DllSearch.h"
+#include "platform/win32/FormPeer.h"
 #include "platform/win32/PeerFactory.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/WindowPeer.h"
@@ -287,7 +288,7 @@ void Windowing::Dispatch(void* message) {
             return;
         reportedKey = {reinterpret_cast<std::uintptr_t>(msg.hwnd), msg.wParam};
         if (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE) &&
-            peer->IsComboEdit(msg.hwnd) && !peer->IsDropped()) {
+            peer->TakesDialogKeysFirst(msg.hwnd)) {
             // Enter and Escape in an edit line go to the control as characters
             // first; the form answers them only when the control leaves them.
             dialogKeyPending = true;
@@ -298,8 +299,7 @@ void Windowing::Dispatch(void* message) {
         }
     }
     HWND root = msg.hwnd != nullptr ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    WindowPeer* form = WindowPeer::Of(root);
-    if (form != nullptr && form->Kind() == os::PeerKind::Form && IsDialogMessageW(root, &msg)) {
+    if (FormPeer::OfWindow(root) != nullptr && IsDialogMessageW(root, &msg)) {
         reportedKey = {};
         return;
     }

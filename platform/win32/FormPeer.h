@@ -1,0 +1,52 @@
+#pragma once
+// A form's peer: a top-level window of the backend's own class, named after
+// the form's class and owned by the hidden application window. It answers
+// the dialog keys (Enter clicks the focused push button or the default
+// button, Escape the cancel button) and Tab, gives the focus back to the
+// control that had it when it is activated again, shows the hints of its
+// controls, and leaves closing to its control.
+
+#include "platform/win32/WindowPeer.h"
+
+namespace win32 {
+
+// The window styles of a form's frame.
+DWORD FormWindowStyle(os::BorderStyle style, DWORD* exStyle);
+
+class FormPeer : public WindowPeer {
+  public:
+    // The form peer whose window this is; null for other windows.
+    static FormPeer* OfWindow(HWND window);
+
+    // Enter or Escape that no control took; true when a button answered.
+    bool DialogKey(WPARAM key);
+    // The buttons that Enter and Escape click.
+    void SetDefaultButton(HWND button) { defaultButton_ = button; }
+    void SetCancelButton(HWND button) { cancelButton_ = button; }
+    // The control the focus goes back to when the form is activated again.
+    void RememberFocus(HWND control) { lastFocus_ = control; }
+    // The tool tip window that shows the hints of the form's controls: made
+    // here when make is set and it is not there yet; null until then.
+    HWND ToolTips(bool make);
+
+    void SetVisible(bool visible) override;
+    void SetFocus() override;
+
+  protected:
+    using WindowPeer::WindowPeer;
+    void Describe(const os::PeerSpec& params, WindowSpec& window) override;
+    void Created(const os::PeerSpec& params) override;
+    LRESULT OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp) override;
+
+  private:
+    // The button that Enter clicks now (the focused push button, else the
+    // default button), if it is visible and enabled.
+    HWND EnterTarget() const;
+
+    HWND lastFocus_ = nullptr;
+    HWND defaultButton_ = nullptr;
+    HWND cancelButton_ = nullptr;
+    HWND toolTips_ = nullptr;
+};
+
+}  // namespace win32

@@ -1,0 +1,14 @@
+#pragma once
+// A label's peer: a STATIC text, aligned and wrapped as the label says.
+
+#include "platform/win32/WindowPeer.h"
+
+namespace win32 {
+
+class LabelPeer : public WindowPeer {
+  protected:
+    using WindowPeer::WindowPeer;
+    void Describe(const os::PeerSpec& params, WindowSpec& window) override;
+};
+
+}  // namespace win32
