@@ -9,12 +9,13 @@ namespace win32 {
 
 class ButtonPeer : public WindowPeer {
   public:
+    using WindowPeer::WindowPeer;
+
     void SetChecked(bool checked) override;
     bool Checked() const override;
     void SetCheckState(int state) override;
 
   protected:
-    using WindowPeer::WindowPeer;
     void Notify(unsigned code) override;
 };
 

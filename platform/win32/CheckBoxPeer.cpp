@@ -3,7 +3,7 @@
 namespace win32 {
 
 void CheckBoxPeer::Describe(const os::PeerSpec& params, WindowSpec& window) {
-    window.className = L"BUTTON";
+    window.systemClass = L"BUTTON";
     window.style = BS_CHECKBOX;  // not BS_AUTOCHECKBOX: the control owns the state
     if (params.alignment == 0)
         window.style |= BS_LEFTTEXT;

@@ -7,12 +7,14 @@
 
 namespace win32 {
 
-class CheckBoxPeer : public ButtonPeer {
+class CheckBoxPeer final : public ButtonPeer {
   public:
+    using ButtonPeer::ButtonPeer;
+    ~CheckBoxPeer() override { Destroy(); }
+
     void SetCheckState(int state) override;
 
   protected:
-    using ButtonPeer::ButtonPeer;
     void Describe(const os::PeerSpec& params, WindowSpec& window) override;
 };
 

@@ -6,7 +6,7 @@ namespace win32 {
 
 void FlatButtonPeer::Describe(const os::PeerSpec& params, WindowSpec& window) {
     (void)params;
-    window.className = L"BUTTON";
+    window.systemClass = L"BUTTON";
     window.style = BS_PUSHBUTTON;
 }
 

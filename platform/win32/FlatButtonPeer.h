@@ -7,13 +7,15 @@
 
 namespace win32 {
 
-class FlatButtonPeer : public ButtonPeer {
+class FlatButtonPeer final : public ButtonPeer {
   public:
+    using ButtonPeer::ButtonPeer;
+    ~FlatButtonPeer() override { Destroy(); }
+
     void SetChecked(bool checked) override;
     bool Checked() const override { return down_; }
 
   protected:
-    using ButtonPeer::ButtonPeer;
     void Describe(const os::PeerSpec& params, WindowSpec& window) override;
     bool TakesFocus() const override { return false; }
     LRESULT OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp) override;

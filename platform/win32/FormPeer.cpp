@@ -43,9 +43,7 @@ FormPeer* FormPeer::OfWindow(HWND window) {
 }
 
 void FormPeer::Describe(const os::PeerSpec& params, WindowSpec& window) {
-    window.className = Widen(params.className.empty() ? "TForm" : params.className);
-    RegisterOwnClass(window.className);
-    window.ownClass = true;
+    window.ownClass = Widen(params.className.empty() ? "TForm" : params.className);
     window.style = FormWindowStyle(params.borderStyle, &window.exStyle) | WS_CLIPCHILDREN;
     // Owned by the hidden application window, like every top-level window of
     // the application; WS_EX_APPWINDOW keeps its taskbar button.

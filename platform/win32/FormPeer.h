@@ -13,8 +13,11 @@ namespace win32 {
 // The window styles of a form's frame.
 DWORD FormWindowStyle(os::BorderStyle style, DWORD* exStyle);
 
-class FormPeer : public WindowPeer {
+class FormPeer final : public WindowPeer {
   public:
+    using WindowPeer::WindowPeer;
+    ~FormPeer() override { Destroy(); }
+
     // The form peer whose window this is; null for other windows.
     static FormPeer* OfWindow(HWND window);
 
@@ -33,7 +36,6 @@ class FormPeer : public WindowPeer {
     void SetFocus() override;
 
   protected:
-    using WindowPeer::WindowPeer;
     void Describe(const os::PeerSpec& params, WindowSpec& window) override;
     void Created(const os::PeerSpec& params) override;
     LRESULT OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp) override;

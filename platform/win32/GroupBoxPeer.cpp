@@ -4,7 +4,7 @@ namespace win32 {
 
 void GroupBoxPeer::Describe(const os::PeerSpec& params, WindowSpec& window) {
     (void)params;
-    window.className = L"BUTTON";
+    window.systemClass = L"BUTTON";
     window.style = BS_GROUPBOX | WS_CLIPCHILDREN;
     window.exStyle = WS_EX_CONTROLPARENT;
 }

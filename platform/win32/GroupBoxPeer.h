@@ -7,9 +7,12 @@
 
 namespace win32 {
 
-class GroupBoxPeer : public WindowPeer {
-  protected:
+class GroupBoxPeer final : public WindowPeer {
+  public:
     using WindowPeer::WindowPeer;
+    ~GroupBoxPeer() override { Destroy(); }
+
+  protected:
     void Describe(const os::PeerSpec& params, WindowSpec& window) override;
     LRESULT OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp) override;
 };

@@ -5,9 +5,12 @@
 
 namespace win32 {
 
-class LabelPeer : public WindowPeer {
-  protected:
+class LabelPeer final : public WindowPeer {
+  public:
     using WindowPeer::WindowPeer;
+    ~LabelPeer() override { Destroy(); }
+
+  protected:
     void Describe(const os::PeerSpec& params, WindowSpec& window) override;
 };
 

@@ -45,9 +45,7 @@ PanelPeer::PanelPeer(Windowing& windowing, const os::PeerSpec& params, os::PeerH
       borderWidth_(params.borderWidth) {}
 
 void PanelPeer::Describe(const os::PeerSpec& params, WindowSpec& window) {
-    window.className = Widen(params.className.empty() ? "TPanel" : params.className);
-    RegisterOwnClass(window.className);
-    window.ownClass = true;
+    window.ownClass = Widen(params.className.empty() ? "TPanel" : params.className);
     window.style = WS_CLIPCHILDREN;
     window.exStyle = WS_EX_CONTROLPARENT;
 }

@@ -6,9 +6,12 @@
 
 namespace win32 {
 
-class PanelPeer : public WindowPeer {
-  protected:
+class PanelPeer final : public WindowPeer {
+  public:
     PanelPeer(Windowing& windowing, const os::PeerSpec& params, os::PeerHost& host);
+    ~PanelPeer() override { Destroy(); }
+
+  protected:
     void Describe(const os::PeerSpec& params, WindowSpec& window) override;
     LRESULT OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp) override;
     void TextChanged() override;

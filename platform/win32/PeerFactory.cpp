@@ -1,8 +1,11 @@
 #include "platform/win32/PeerFactory.h"
 
+#include <type_traits>
 #include <utility>
 
+#include "platform/core/Exceptions.h"
 #include "platform/win32/CheckBoxPeer.h"
+#include "platform/win32/ComboBoxPeer.h"
 #include "platform/win32/FlatButtonPeer.h"
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/GroupBoxPeer.h"
@@ -10,56 +13,65 @@
 #include "platform/win32/PanelPeer.h"
 #include "platform/win32/PushButtonPeer.h"
 #include "platform/win32/RadioButtonPeer.h"
+#include "platform/win32/RichEditPeer.h"
 
 namespace win32 {
 
 namespace {
 
-// A peer of class P with its window. The window is made once P is whole and
-// destroyed before P's part of the object goes, so that every message the
-// window gets on the way in and out (the first ones of a form's own class, a
-// combo box's edit line going with it) reaches P's handlers.
-template <class P>
-class Live final : public P {
-  public:
-    template <class... Extra>
-    Live(Windowing& windowing, const os::PeerSpec& params, WindowPeer* parent, os::PeerHost& host,
-         Extra&&... extra)
-        : P(windowing, params, host, std::forward<Extra>(extra)...) {
-        try {
-            this->Create(params, parent);
-        } catch (...) {
-            this->Destroy();  // a window made before the failure goes with the peer
-            throw;
-        }
-    }
-    ~Live() override { this->Destroy(); }
-};
+template <class P, class... Args>
+std::unique_ptr<WindowPeer> New(Args&&... args) {
+    static_assert(std::is_final_v<P>,
+                  "a kind's class destroys the window in its destructor, so none derives from it");
+    return std::make_unique<P>(std::forward<Args>(args)...);
+}
 
 }  // namespace
 
 std::unique_ptr<WindowPeer> MakePeer(Windowing& windowing, const os::PeerSpec& params,
                                      WindowPeer* parent, os::PeerHost& host) {
+    std::unique_ptr<WindowPeer> peer;
     switch (params.kind) {
         case os::PeerKind::Form:
-            return std::make_unique<Live<FormPeer>>(windowing, params, parent, host);
+            peer = New<FormPeer>(windowing, params, host);
+            break;
         case os::PeerKind::Panel:
-            return std::make_unique<Live<PanelPeer>>(windowing, params, parent, host);
+            peer = New<PanelPeer>(windowing, params, host);
+            break;
         case os::PeerKind::GroupBox:
-            return std::make_unique<Live<GroupBoxPeer>>(windowing, params, parent, host);
+            peer = New<GroupBoxPeer>(windowing, params, host);
+            break;
         case os::PeerKind::Label:
-            return std::make_unique<Live<LabelPeer>>(windowing, params, parent, host);
+            peer = New<LabelPeer>(windowing, params, host);
+            break;
         case os::PeerKind::CheckBox:
-            return std::make_unique<Live<CheckBoxPeer>>(windowing, params, parent, host);
+            peer = New<CheckBoxPeer>(windowing, params, host);
+            break;
         case os::PeerKind::RadioButton:
-            return std::make_unique<Live<RadioButtonPeer>>(windowing, params, parent, host);
+            peer = New<RadioButtonPeer>(windowing, params, host);
+            break;
         case os::PeerKind::PushButton:
-            return std::make_unique<Live<PushButtonPeer>>(windowing, params, parent, host);
+            peer = New<PushButtonPeer>(windowing, params, host);
+            break;
         case os::PeerKind::FlatButton:
-            return std::make_unique<Live<FlatButtonPeer>>(windowing, params, parent, host);
-        default:
-            return std::make_unique<Live<WindowPeer>>(windowing, params, parent, host);
+            peer = New<FlatButtonPeer>(windowing, params, host);
+            break;
+        case os::PeerKind::ComboBox:
+            peer = New<ComboBoxPeer>(windowing, params, host, true);
+            break;
+        case os::PeerKind::ComboList:
+            peer = New<ComboBoxPeer>(windowing, params, host, false);
+            break;
+        case os::PeerKind::RichEdit:
+            peer = New<RichEditPeer>(windowing, params, host);
+            break;
     }
+    if (peer == nullptr)
+        throw EInvalidOperation("No window for this kind of control");
+    // Made once the peer is whole, so that its handlers get the window's
+    // first messages; a window made before a failure goes with the peer.
+    peer->Create(params, parent);
+    return peer;
 }
 
 }  // namespace win32

@@ -5,7 +5,7 @@
 namespace win32 {
 
 void PushButtonPeer::Describe(const os::PeerSpec& params, WindowSpec& window) {
-    window.className = L"BUTTON";
+    window.systemClass = L"BUTTON";
     window.style = params.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
 }
 

@@ -6,9 +6,12 @@
 
 namespace win32 {
 
-class PushButtonPeer : public ButtonPeer {
-  protected:
+class PushButtonPeer final : public ButtonPeer {
+  public:
     using ButtonPeer::ButtonPeer;
+    ~PushButtonPeer() override { Destroy(); }
+
+  protected:
     void Describe(const os::PeerSpec& params, WindowSpec& window) override;
     void Created(const os::PeerSpec& params) override;
 };

@@ -5,7 +5,7 @@
 namespace win32 {
 
 void RadioButtonPeer::Describe(const os::PeerSpec& params, WindowSpec& window) {
-    window.className = L"BUTTON";
+    window.systemClass = L"BUTTON";
     window.style = BS_RADIOBUTTON;  // not BS_AUTORADIOBUTTON, as with check boxes
     if (params.alignment == 0)
         window.style |= BS_LEFTTEXT;

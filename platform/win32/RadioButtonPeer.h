@@ -7,9 +7,12 @@
 
 namespace win32 {
 
-class RadioButtonPeer : public ButtonPeer {
-  protected:
+class RadioButtonPeer final : public ButtonPeer {
+  public:
     using ButtonPeer::ButtonPeer;
+    ~RadioButtonPeer() override { Destroy(); }
+
+  protected:
     void Describe(const os::PeerSpec& params, WindowSpec& window) override;
     LRESULT OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp) override;
 };

@@ -14,19 +14,6 @@ namespace win32 {
 
 namespace {
 
-// A log that grows line by line takes its new lines at most this often:
-// under Wine each insertion into the rich text view costs one or two
-// milliseconds and each repaint of a full view six to ten, several times the
-// copy of a file, so a run of small files would be slow with a repaint per
-// line. Five batches a second still show the lines as they come, and keep
-// the repaints to a few percent of a long run.
-constexpr DWORD kLogRepaintMs = 200;
-constexpr UINT_PTR kLogRepaintTimer = 1;
-
-}  // namespace
-
-namespace {
-
 // The peer a window belongs to, for this process only.
 constexpr wchar_t kPeerProperty[] = L"Vocalith.Peer";
 
@@ -83,16 +70,15 @@ WindowPeer* WindowPeer::Of(HWND window) {
 }
 
 WindowPeer::WindowPeer(Windowing& windowing, const os::PeerSpec& params, os::PeerHost& host)
-    : windowing_(windowing),
-      host_(host),
-      kind_(params.kind),
-      textColor_(ToColorRef(params.font.color)),
-      bounds_(params.bounds) {}
+    : windowing_(windowing), host_(host), textColor_(ToColorRef(params.font.color)) {}
 
 void WindowPeer::Create(const os::PeerSpec& params, WindowPeer* parent) {
     WindowSpec spec;
     spec.height = params.bounds.height;
     Describe(params, spec);
+    const bool ownClass = !spec.ownClass.empty();
+    if (ownClass)
+        RegisterOwnClass(spec.ownClass);
     HWND parentWindow = spec.owner;
     HMENU id = nullptr;
     if (!spec.topLevel) {
@@ -105,15 +91,15 @@ void WindowPeer::Create(const os::PeerSpec& params, WindowPeer* parent) {
     if (params.tabStop && TakesFocus())
         spec.style |= WS_TABSTOP;
 
-    HWND window = CreateWindowExW(spec.exStyle, spec.className.c_str(), Widen(params.text).c_str(),
-                                  spec.style, params.bounds.left, params.bounds.top,
-                                  params.bounds.width, spec.height, parentWindow, id,
-                                  GetModuleHandleW(nullptr), spec.ownClass ? this : nullptr);
+    HWND window = CreateWindowExW(spec.exStyle, ownClass ? spec.ownClass.c_str() : spec.systemClass,
+                                  Widen(params.text).c_str(), spec.style, params.bounds.left,
+                                  params.bounds.top, params.bounds.width, spec.height, parentWindow,
+                                  id, GetModuleHandleW(nullptr), ownClass ? this : nullptr);
     if (window == nullptr) {
         throw EInvalidOperation("Error creating window (" + std::to_string(GetLastError()) + ")");
     }
     hwnd_ = window;  // an own class's window has it from WM_NCCREATE on
-    if (!spec.ownClass)
+    if (!ownClass)
         baseProc_ = Subclass(hwnd_);
     inner_ = FindInnerWindow();
     if (inner_ != nullptr)
@@ -146,6 +132,7 @@ void WindowPeer::Destroy() {
 }
 
 WindowPeer::~WindowPeer() {
+    Destroy();  // no window is left by now, unless a kind's destructor forgot it
     if (brush_ != nullptr)
         DeleteObject(brush_);
 }
@@ -194,27 +181,6 @@ LRESULT WindowPeer::OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp) {
     switch (message) {
         case WM_NCDESTROY:
             return OnNcDestroy(window, message, wp, lp);
-
-        case WM_TIMER:
-            if (kind_ == os::PeerKind::RichEdit && wp == kLogRepaintTimer) {
-                ShowAddedLines();
-                return 0;
-            }
-            break;
-
-        case WM_GETTEXT:
-        case WM_GETTEXTLENGTH:
-        case EM_GETLINE:
-        case EM_GETLINECOUNT:
-        case EM_GETTEXTRANGE:
-        case EM_GETTEXTEX:
-        case EM_GETTEXTLENGTHEX:
-        case EM_STREAMOUT:
-            // Whoever reads the log (a screen reader, an automation tool)
-            // sees every line added, also those waiting for their batch.
-            if (kind_ == os::PeerKind::RichEdit && !pendingLines_.empty())
-                ShowAddedLines();
-            break;
 
         case WM_COMMAND: {
             // Notifications reach the control's parent, whichever that is:
@@ -284,26 +250,10 @@ LRESULT WindowPeer::OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp) {
             break;
         }
 
-        case WM_CHAR: {
-            // An Enter or Escape that the message loop held back for the
-            // form: taken here once, so that a key the host swallows cannot
-            // press the default or cancel button with a later character.
-            bool forForm = inner_ != nullptr && window == inner_ &&
-                           (wp == VK_RETURN || wp == VK_ESCAPE) && windowing_.dialogKeyPending;
-            if (forForm)
-                windowing_.dialogKeyPending = false;
+        case WM_CHAR:
             if (!KeyPress(window, wp))
                 return 0;
-            if (forForm && (wp == VK_RETURN || wp == VK_ESCAPE)) {
-                // With the list closed the edit line has no use for them (it
-                // would only beep): the form may. With the list open the edit
-                // line passes them on to the combo box, which closes the list.
-                if (FormPeer* form = Form())
-                    form->DialogKey(wp);
-                return 0;
-            }
             break;
-        }
     }
     return Base(window, message, wp, lp);
 }
@@ -401,12 +351,7 @@ std::string WindowPeer::Text() const {
 void WindowPeer::SetBounds(const os::Rect& bounds) {
     if (hwnd_ == nullptr)
         return;
-    bounds_ = bounds;
-    if (kind_ == os::PeerKind::ComboBox || kind_ == os::PeerKind::ComboList) {
-        ResizeCombo(bounds);
-    } else {
-        MoveWindow(hwnd_, bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
-    }
+    MoveWindow(hwnd_, bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
     RethrowPending();
 }
 
@@ -499,248 +444,6 @@ void WindowPeer::SetHint(const std::string& hint, bool show) {
             Send(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         }
     }
-}
-
-// ---- kinds not yet in classes of their own ---------------------------------------
-
-void WindowPeer::Describe(const os::PeerSpec& params, WindowSpec& window) {
-    switch (kind_) {
-        case os::PeerKind::ComboBox:
-            window.className = L"COMBOBOX";
-            window.style =
-                (params.simpleList ? CBS_SIMPLE : CBS_DROPDOWN) | CBS_AUTOHSCROLL | WS_VSCROLL;
-            window.height += dropDownCount_ * 16;  // corrected by ResizeCombo once the font is set
-            break;
-        case os::PeerKind::ComboList:
-            window.className = L"COMBOBOX";
-            window.style = CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | WS_VSCROLL;
-            window.height += dropDownCount_ * 16;
-            break;
-        case os::PeerKind::RichEdit:
-            windowing_.LoadRichEdit();
-            window.className = L"RichEdit20W";
-            window.style = ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL;
-            if (params.readOnly)
-                window.style |= ES_READONLY;
-            if ((params.scrollBars & 1) != 0)
-                window.style |= WS_HSCROLL | ES_AUTOHSCROLL;
-            if ((params.scrollBars & 2) != 0)
-                window.style |= WS_VSCROLL;
-            window.style |= params.alignment == 1   ? ES_RIGHT
-                            : params.alignment == 2 ? ES_CENTER
-                                                    : ES_LEFT;
-            window.exStyle = WS_EX_CLIENTEDGE;
-            break;
-        default:
-            break;  // the other kinds have classes of their own
-    }
-}
-
-HWND WindowPeer::FindInnerWindow() const {
-    if (kind_ != os::PeerKind::ComboBox)
-        return nullptr;
-    return FindWindowExW(hwnd_, nullptr, L"Edit", nullptr);
-}
-
-void WindowPeer::Created(const os::PeerSpec& params) {
-    switch (kind_) {
-        case os::PeerKind::ComboBox:
-        case os::PeerKind::ComboList:
-            if (params.maxLength > 0)
-                Send(hwnd_, CB_LIMITTEXT, static_cast<WPARAM>(params.maxLength));
-            ResizeCombo(params.bounds);
-            break;
-        case os::PeerKind::RichEdit:
-            Send(hwnd_, EM_SETTARGETDEVICE, 0, params.wordWrap ? 0 : 1);
-            Send(hwnd_, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
-            SetRichTextColor();
-            break;
-        default:
-            break;
-    }
-}
-
-bool WindowPeer::TakesDialogKeysFirst(HWND window) const {
-    return inner_ != nullptr && window == inner_ && !IsDropped();
-}
-
-void WindowPeer::Notify(unsigned code) {
-    switch (kind_) {
-        case os::PeerKind::ComboBox:
-        case os::PeerKind::ComboList:
-            // The focus changes reach the host as PeerFocusChanged already.
-            if (code != CBN_SETFOCUS && code != CBN_KILLFOCUS)
-                Guarded([&] { host_.PeerCommand(code); });
-            break;
-        default:
-            break;
-    }
-}
-
-void WindowPeer::FontChanged() {
-    if (kind_ == os::PeerKind::RichEdit)
-        SetRichTextColor();
-    if (kind_ == os::PeerKind::ComboBox || kind_ == os::PeerKind::ComboList)
-        ResizeCombo(bounds_);
-}
-
-void WindowPeer::ColorChanged() {
-    if (kind_ == os::PeerKind::RichEdit) {
-        Send(hwnd_, EM_SETBKGNDCOLOR, brush_ == nullptr ? 1 : 0, static_cast<LPARAM>(color_));
-    }
-}
-
-bool WindowPeer::IsDropped() const {
-    return hwnd_ != nullptr && Send(hwnd_, CB_GETDROPPEDSTATE) != 0;
-}
-
-void WindowPeer::SetRichTextColor() {
-    CHARFORMAT2W format{};
-    format.cbSize = sizeof(format);
-    format.dwMask = CFM_COLOR;
-    format.crTextColor = textColor_;
-    Send(hwnd_, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
-    Send(hwnd_, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
-}
-
-void WindowPeer::ResizeCombo(const os::Rect& bounds) {
-    if ((GetWindowLongW(hwnd_, GWL_STYLE) & 3) == CBS_SIMPLE) {
-        MoveWindow(hwnd_, bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
-        return;  // its list is inside the bounds
-    }
-    // The window of a drop-down combo box spans its list too.
-    int item = static_cast<int>(Send(hwnd_, CB_GETITEMHEIGHT, 0));
-    if (item <= 0)
-        item = 16;
-    int height = bounds.height + dropDownCount_ * item + 2;
-    MoveWindow(hwnd_, bounds.left, bounds.top, bounds.width, height, TRUE);
-}
-
-void WindowPeer::ComboClear() {
-    if (hwnd_ == nullptr)
-        return;
-    Send(hwnd_, CB_RESETCONTENT);
-    RethrowPending();
-}
-
-void WindowPeer::ComboInsert(int index, const std::string& item) {
-    if (hwnd_ == nullptr)
-        return;
-    std::wstring wide = Widen(item);
-    Send(hwnd_, CB_INSERTSTRING, static_cast<WPARAM>(index),
-         reinterpret_cast<LPARAM>(wide.c_str()));
-}
-
-void WindowPeer::ComboDelete(int index) {
-    if (hwnd_ == nullptr)
-        return;
-    Send(hwnd_, CB_DELETESTRING, static_cast<WPARAM>(index));
-}
-
-void WindowPeer::ComboSetItemIndex(int index) {
-    if (hwnd_ == nullptr)
-        return;
-    Send(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(index));
-}
-
-int WindowPeer::ComboItemIndex() const {
-    if (hwnd_ == nullptr)
-        return -1;
-    auto index = static_cast<int>(Send(hwnd_, CB_GETCURSEL));
-    return index == CB_ERR ? -1 : index;
-}
-
-void WindowPeer::ComboSetDroppedDown(bool dropped) {
-    if (hwnd_ == nullptr)
-        return;
-    Send(hwnd_, CB_SHOWDROPDOWN, dropped ? TRUE : FALSE);
-    RethrowPending();
-}
-
-bool WindowPeer::ComboDroppedDown() const {
-    return IsDropped();
-}
-
-void WindowPeer::ComboSetDropDownCount(int count) {
-    if (hwnd_ == nullptr)
-        return;
-    dropDownCount_ = count < 1 ? 1 : count;
-    ResizeCombo(bounds_);
-}
-
-void WindowPeer::ComboSelectText(int start, int length) {
-    if (hwnd_ == nullptr)
-        return;
-    int end = length < 0 ? -1 : start + length;
-    Send(hwnd_, CB_SETEDITSEL, 0, MAKELPARAM(start, end));
-}
-
-bool WindowPeer::ComboSelection(int& start, int& length) const {
-    if (hwnd_ == nullptr || kind_ != os::PeerKind::ComboBox)
-        return false;
-    DWORD from = 0;
-    DWORD to = 0;
-    Send(hwnd_, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-    start = static_cast<int>(from);
-    length = static_cast<int>(to - from);
-    return true;
-}
-
-void WindowPeer::RichAppendLine(const std::string& line) {
-    if (hwnd_ == nullptr)
-        return;
-    // Each line ends in a line break, as lines added to a text list do.
-    pendingLines_ += Widen(line) + L"\r\n";
-    if (GetTickCount() - shownAt_ >= kLogRepaintMs) {
-        ShowAddedLines();
-    } else if (!linesWaiting_) {
-        linesWaiting_ = true;
-        SetTimer(hwnd_, kLogRepaintTimer, kLogRepaintMs, nullptr);
-    }
-}
-
-void WindowPeer::ShowAddedLines() {
-    if (linesWaiting_) {
-        KillTimer(hwnd_, kLogRepaintTimer);
-        linesWaiting_ = false;
-    }
-    if (!pendingLines_.empty()) {
-        // Inserting and then scrolling would each paint the view, and a paint
-        // of a full view costs several milliseconds under Wine; with drawing
-        // off they paint once, later, with the frame, whose scroll bars may
-        // have come or changed. Turning drawing back on shows a window, so a
-        // hidden one is left as it is.
-        const bool drawn = IsWindowVisible(hwnd_) != FALSE;
-        if (drawn)
-            Send(hwnd_, WM_SETREDRAW, FALSE);
-        CHARRANGE end{-1, -1};
-        Send(hwnd_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
-        Send(hwnd_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(pendingLines_.c_str()));
-        pendingLines_.clear();
-        Send(hwnd_, EM_SCROLLCARET);
-        if (drawn) {
-            Send(hwnd_, WM_SETREDRAW, TRUE);
-            RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
-        }
-    }
-    shownAt_ = GetTickCount();
-}
-
-void WindowPeer::RichClear() {
-    if (hwnd_ == nullptr)
-        return;
-    pendingLines_.clear();
-    if (linesWaiting_) {
-        KillTimer(hwnd_, kLogRepaintTimer);
-        linesWaiting_ = false;
-    }
-    Send(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
-}
-
-void WindowPeer::RichSetReadOnly(bool readOnly) {
-    if (hwnd_ == nullptr)
-        return;
-    Send(hwnd_, EM_SETREADONLY, readOnly ? TRUE : FALSE);
 }
 
 }  // namespace win32

@@ -5,9 +5,12 @@
 //
 // This base owns the window and its subclassing and does what every kind of
 // control shares (text, bounds, font, colours, focus, keys, cursor, hints,
-// passing notifications on to the child that sent them). One class per kind
-// derives from it, says which window it is made of and handles that
-// window's own messages; PeerFactory.h picks the class.
+// passing notifications on to the child that sent them). One final class per
+// kind derives from it, says which window it is made of and handles that
+// window's own messages; MakePeer (PeerFactory.h) picks the class. The
+// window's messages reach the kind's handlers from the first to the last:
+// MakePeer makes the window once the peer is whole, and each kind's
+// destructor destroys it before the kind's part of the peer goes.
 
 #include "platform/win32/WinApi.h"
 #include "platform/win32/Windowing.h"
@@ -21,6 +24,7 @@ const wchar_t* CursorShape(os::Cursor cursor);
 
 class WindowPeer : public os::Peer {
   public:
+    WindowPeer(Windowing& windowing, const os::PeerSpec& params, os::PeerHost& host);
     ~WindowPeer() override;
     WindowPeer(const WindowPeer&) = delete;
     WindowPeer& operator=(const WindowPeer&) = delete;
@@ -34,7 +38,10 @@ class WindowPeer : public os::Peer {
     // True when Enter and Escape pressed in window, one of this peer's, go
     // to the control as characters first, the form answering them only when
     // the control leaves them (a combo box's edit line, its list closed).
-    virtual bool TakesDialogKeysFirst(HWND window) const;
+    virtual bool TakesDialogKeysFirst(HWND window) const {
+        (void)window;
+        return false;
+    }
 
     // ---- os::Peer -------------------------------------------------------------
     os::WindowHandle Handle() const override { return reinterpret_cast<os::WindowHandle>(hwnd_); }
@@ -52,62 +59,69 @@ class WindowPeer : public os::Peer {
     // Kinds without a check state, a list or lines of text ignore these.
     void SetChecked(bool checked) override { (void)checked; }
     bool Checked() const override { return false; }
-    void ComboClear() override;
-    void ComboInsert(int index, const std::string& item) override;
-    void ComboDelete(int index) override;
-    void ComboSetItemIndex(int index) override;
-    int ComboItemIndex() const override;
-    void ComboSetDroppedDown(bool dropped) override;
-    bool ComboDroppedDown() const override;
-    void ComboSetDropDownCount(int count) override;
-    void ComboSelectText(int start, int length) override;
-    bool ComboSelection(int& start, int& length) const override;
-    void RichAppendLine(const std::string& line) override;
-    void RichClear() override;
-    void RichSetReadOnly(bool readOnly) override;
+    void ComboClear() override {}
+    void ComboInsert(int index, const std::string& item) override {
+        (void)index;
+        (void)item;
+    }
+    void ComboDelete(int index) override { (void)index; }
+    void ComboSetItemIndex(int index) override { (void)index; }
+    int ComboItemIndex() const override { return -1; }
+    void ComboSetDroppedDown(bool dropped) override { (void)dropped; }
+    bool ComboDroppedDown() const override { return false; }
+    void ComboSetDropDownCount(int count) override { (void)count; }
+    void ComboSelectText(int start, int length) override {
+        (void)start;
+        (void)length;
+    }
+    void RichAppendLine(const std::string& line) override { (void)line; }
+    void RichClear() override {}
+    void RichSetReadOnly(bool readOnly) override { (void)readOnly; }
 
   protected:
-    // Made only by the factory (PeerFactory.h), which calls Create once the
-    // peer is whole and Destroy before its parts go.
-    WindowPeer(Windowing& windowing, const os::PeerSpec& params, os::PeerHost& host);
+    friend std::unique_ptr<WindowPeer> MakePeer(Windowing& windowing, const os::PeerSpec& params,
+                                                WindowPeer* parent, os::PeerHost& host);
     // Makes the window, under parent's window (a top-level one: owned as its
     // description says), and attaches this peer to it.
     void Create(const os::PeerSpec& params, WindowPeer* parent);
-    // Destroys the window without telling the host.
+    // Destroys the window without telling the host; each kind's destructor
+    // calls it.
     void Destroy();
 
     // What CreateWindowEx makes for a kind of control.
     struct WindowSpec {
-        std::wstring className;
+        // The window class: a system one, or, when ownClass is not empty, the
+        // backend's own class of that name, registered on first use, whose
+        // windows' messages the peer handles from the first one on instead
+        // of subclassing them.
+        const wchar_t* systemClass = nullptr;
+        std::wstring ownClass;
         DWORD style = 0;
         DWORD exStyle = 0;
-        // A class registered with RegisterOwnClass: the peer handles the
-        // window's messages from its first one, instead of subclassing it.
-        bool ownClass = false;
         // A top-level window, owned by owner, instead of a child window with
         // a control ID.
         bool topLevel = false;
         HWND owner = nullptr;
         int height = 0;  // of the window; starts as the control's
     };
-    virtual void Describe(const os::PeerSpec& params, WindowSpec& window);
+    virtual void Describe(const os::PeerSpec& params, WindowSpec& window) = 0;
     // A window the control's window made inside itself that belongs to this
     // peer too (subclassed, named in hints); null for none.
-    virtual HWND FindInnerWindow() const;
+    virtual HWND FindInnerWindow() const { return nullptr; }
     // What a kind sets up once its window is made and has its font.
-    virtual void Created(const os::PeerSpec& params);
+    virtual void Created(const os::PeerSpec& params) { (void)params; }
     // Handles a message of one of this peer's windows; what a kind leaves to
     // the base ends in Base, the window class's own handling.
     virtual LRESULT OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp);
     LRESULT Base(HWND window, UINT message, WPARAM wp, LPARAM lp);
     // A WM_COMMAND notification from this (child) control.
-    virtual void Notify(unsigned code);
+    virtual void Notify(unsigned code) { (void)code; }
     // False for a control that never takes the focus: no tab stop either.
     virtual bool TakesFocus() const { return true; }
     // After a new text, font or background colour went to the window.
     virtual void TextChanged() {}
-    virtual void FontChanged();
-    virtual void ColorChanged();
+    virtual void FontChanged() {}
+    virtual void ColorChanged() {}
 
     // A typed character for the host, which may replace key or swallow it;
     // false when it was swallowed or the host destroyed the control.
@@ -117,19 +131,19 @@ class WindowPeer : public os::Peer {
     Windowing& Backend() { return windowing_; }
     HWND InnerWindow() const { return inner_; }
     COLORREF TextColor() const { return textColor_; }
-    // The background colour of the control's own, when it has one.
+    // The control's own background colour and its brush, when it has one.
     bool HasOwnColor() const { return brush_ != nullptr; }
     COLORREF OwnColor() const { return color_; }
     HBRUSH OwnBrush() const { return brush_; }
     // Fills the client area of window with brush, the button face for none.
     static void FillBackground(HWND window, HDC dc, HBRUSH brush);
-    // Registers the backend's window class for forms and containers of a name.
-    static void RegisterOwnClass(const std::wstring& name);
     static LRESULT Send(HWND window, UINT message, WPARAM wp = 0, LPARAM lp = 0) {
         return SendMessageW(window, message, wp, lp);
     }
 
   private:
+    // Registers the backend's window class for forms and containers of a name.
+    static void RegisterOwnClass(const std::wstring& name);
     static LRESULT CALLBACK OwnClassProc(HWND window, UINT message, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wp, LPARAM lp);
     // Attaches this peer to window and routes its messages here; returns its
@@ -143,17 +157,8 @@ class WindowPeer : public os::Peer {
     // and, when it has a colour of its own, its brush.
     LRESULT ControlColor(HDC dc, LRESULT base) const;
 
-    // ---- kinds not yet in classes of their own ------------------------------
-    bool IsDropped() const;
-    void ResizeCombo(const os::Rect& bounds);
-    // The font's colour for all the text of a rich text view.
-    void SetRichTextColor();
-    // Rich text view: puts the lines added since the last batch in, at once.
-    void ShowAddedLines();
-
     Windowing& windowing_;
     os::PeerHost& host_;
-    os::PeerKind kind_;
     HWND hwnd_ = nullptr;
     HWND inner_ = nullptr;
     WNDPROC baseProc_ = nullptr;
@@ -164,14 +169,6 @@ class WindowPeer : public os::Peer {
     COLORREF textColor_ = 0;  // of the font
     bool destroying_ = false;
     os::Cursor cursor_ = os::Cursor::Default;
-
-    os::Rect bounds_;
-    int dropDownCount_ = 8;
-    // Rich text view: the lines added since the last batch went in, when
-    // that was, and whether the batch timer runs.
-    std::wstring pendingLines_;
-    DWORD shownAt_ = 0;
-    bool linesWaiting_ = false;
 };
 
 }  // namespace win32
