@@ -24,7 +24,7 @@ class FlatButtonPeer final : public ButtonPeer {
     LRESULT Mouse(UINT message, LPARAM lp);
 
     bool tracking_ = false;  // the mouse button is down on it
-    bool down_ = false;
+    bool down_ = false;      // its Down state
 };
 
 }  // namespace win32
