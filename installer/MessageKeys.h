@@ -23,4 +23,6 @@ inline constexpr char EUnknownError[] = "EUnknownError";
 inline constexpr char NoFiles[] = "NoFiles";
 inline constexpr char InstallationCompleted[] = "InstallationCompleted";
 inline constexpr char DeinstallationCompleted[] = "DeinstallationCompleted";
+// Why the end of the user's session waits while a run works.
+inline constexpr char RunInProgress[] = "RunInProgress";
 }  // namespace msgkey

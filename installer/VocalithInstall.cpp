@@ -41,5 +41,7 @@ int VocalithInstall() {
         Application->Terminate();
     }
     Application->Run();
-    return 0;
+    // The exit code of the quit that ended the program: 0 unless another
+    // program asked for a different one.
+    return Application->ExitCode();
 }

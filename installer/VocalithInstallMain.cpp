@@ -190,7 +190,8 @@ void TVocalithInstallForm::VocalithChange(TObject*) {
 // ---- closing ---------------------------------------------------------------------
 
 void TVocalithInstallForm::FormCloseQuery(TObject*, bool& CanClose) {
-    // A run disables the whole window; no close request is granted meanwhile.
+    // A run disables the whole window; no close request is granted meanwhile,
+    // and the user's session cannot end either.
     CanClose = Enabled();
 }
 
@@ -247,6 +248,7 @@ void TVocalithInstallForm::ButtonPanelContinueClick(TObject*) {
         {
             const TCursor savedCursor = Screen->Cursor();
             ScopeExit closing([&] {
+                SetSessionEndReason("");
                 SetEnabled(true);
                 ButtonPanel->Buttons()->GetItem(1)->SetBool(TButtonItem::kEnabledIndex, true);
                 Screen->SetCursor(savedCursor);
@@ -256,6 +258,11 @@ void TVocalithInstallForm::ButtonPanelContinueClick(TObject*) {
                 }
             });
             Screen->SetCursor(crHourGlass);
+            // The end of the user's session is refused while the run works
+            // (see FormCloseQuery); the system may show the user why. Set for
+            // the whole run, since the system may ask for the reason at any
+            // time, not only while it asks the window.
+            SetSessionEndReason(Vocalith->GetString(msgkey::RunInProgress));
             // Disabled, the window takes no input and refuses to close.
             SetEnabled(false);
             ButtonPanel->Buttons()->GetItem(1)->SetBool(TButtonItem::kEnabledIndex, false);

@@ -335,6 +335,12 @@ object VocalithInstallForm: TVocalithInstallForm
         Texts.Strings = (
           'Deinstallation completed.'
           'Deinstallation abgeschlossen.')
+      end
+      item
+        Key = 'RunInProgress'
+        Texts.Strings = (
+          'Setup is changing files and registry entries. Please wait until it has finished.'
+          'Setup ändert gerade Dateien und Registrierungseinträge. Bitte warten Sie, bis es fertig ist.')
       end>
     Translations = <
       item

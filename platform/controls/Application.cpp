@@ -2,6 +2,7 @@
 
 #include "platform/controls/Register.h"
 #include "platform/controls/Screen.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/StrUtils.h"
 #include "platform/os/Backend.h"
 
@@ -61,6 +62,7 @@ void TApplication::Run() {
         }
         if (turn == os::LoopTurn::Quit) {
             terminated_ = true;
+            exitCode_ = os::windowing().QuitExitCode();
             break;
         }
         if (turn == os::LoopTurn::Idle)
@@ -80,9 +82,20 @@ void TApplication::ProcessMessages() {
     }
 }
 
-void TApplication::Terminate() {
+void TApplication::Terminate(int exitCode) {
     terminated_ = true;
-    os::windowing().PostQuit();
+    os::windowing().PostQuit(exitCode);
+}
+
+void TApplication::EndSession() {
+    if (endingSession_)
+        return;
+    endingSession_ = true;
+    terminated_ = true;
+    // Nothing may run after the forms are gone: whatever called this (a
+    // modal dialog of a form, say) would find its objects freed.
+    ScopeExit end([] { os::windowing().EndProcess(0); });
+    DestroyComponents();
 }
 
 void TApplication::HandleException(TObject* sender) {

@@ -52,9 +52,17 @@ class TApplication : public TComponent {
     void Run();
     // Handles every pending message.
     void ProcessMessages();
-    // Ends the message loop: sets Terminated and posts the quit message.
-    void Terminate();
+    // Ends the message loop: sets Terminated and posts the quit message with
+    // the program's exit code.
+    void Terminate(int exitCode = 0);
     bool Terminated() const { return terminated_; }
+    // The exit code of the quit message that ended Run (0 until then).
+    int ExitCode() const { return exitCode_; }
+    // The user's session ends (log-off, shutdown), and the system ends the
+    // process after it: the application ends here as at any other end, once.
+    // It frees its forms, last created first, so that each form's OnDestroy
+    // runs, and ends the process.
+    void EndSession();
     // The application's hidden main window.
     os::WindowHandle Handle() const;
 
@@ -75,6 +83,8 @@ class TApplication : public TComponent {
     std::string title_;
     bool showMainForm_ = true;
     bool terminated_ = false;
+    bool endingSession_ = false;
+    int exitCode_ = 0;
     TCustomForm* mainForm_ = nullptr;
 };
 

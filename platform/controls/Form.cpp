@@ -336,7 +336,7 @@ void TCustomForm::RunModalLoop() {
         if (turn == os::LoopTurn::Quit) {
             // The quit belongs to the application's loop: pass it on.
             if (Application != nullptr)
-                Application->Terminate();
+                Application->Terminate(os::windowing().QuitExitCode());
             modalResult_ = mrCancel;
             return;
         }
@@ -349,6 +349,30 @@ void TCustomForm::RunModalLoop() {
 
 void TCustomForm::PeerCloseRequest() {
     HandleInput([this] { Close(); });
+}
+
+bool TCustomForm::PeerQueryEndSession() {
+    // A handler that fails gives no answer: the session then waits.
+    bool agreed = false;
+    HandleInput([&] { agreed = CloseQuery(); });
+    return agreed;
+}
+
+void TCustomForm::PeerEndSession() {
+    // The application frees this form with the others; nothing follows.
+    if (Application != nullptr)
+        Application->EndSession();
+}
+
+bool TCustomForm::SetSessionEndReason(const std::string& reason) {
+    if (!HandleAllocated())
+        return false;
+    os::Windowing& windowing = os::windowing();
+    if (reason.empty()) {
+        windowing.ShutdownBlockReasonDestroy(Handle());
+        return true;
+    }
+    return windowing.ShutdownBlockReasonCreate(Handle(), reason);
 }
 
 // ---- focus --------------------------------------------------------------------------

@@ -130,8 +130,21 @@ class TCustomForm : public TWinControl {
     TEvent<TObject*, bool&> OnCloseQuery;
     TEvent<TObject*, TCloseAction&> OnClose;
 
+    // ---- the end of the user's session ------------------------------------------
+    // The form answers the system's question whether the session may end
+    // with CloseQuery, so that OnCloseQuery may refuse. When the session
+    // ends, the application ends as at any other end (TApplication::EndSession).
+    //
+    // While a form refuses for a while (a long piece of work), it can tell
+    // the system why, for the user to read while the system waits, where the
+    // system shows such reasons; an empty text takes the reason away. False
+    // when the system keeps none or the form has no window.
+    bool SetSessionEndReason(const std::string& reason);
+
     // ---- native input -------------------------------------------------------------
     void PeerCloseRequest() override;
+    bool PeerQueryEndSession() override;
+    void PeerEndSession() override;
     os::PeerKind NativeKind() const override { return os::PeerKind::Form; }
 
     // ---- TComponent ---------------------------------------------------------------

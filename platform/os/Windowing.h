@@ -189,6 +189,14 @@ class PeerHost {
     // A close request arrived at a top-level window (its close button, the
     // system menu, WM_CLOSE from outside).
     virtual void PeerCloseRequest() {}
+    // The user's session is about to end (log-off, shutdown, restart) and the
+    // system asks the top-level window whether it may (WM_QUERYENDSESSION):
+    // true lets it end, false refuses.
+    virtual bool PeerQueryEndSession() { return true; }
+    // The session ends now (WM_ENDSESSION after every window agreed): the
+    // system ends the process once the window has answered. The host may
+    // free the control, and with it the peer.
+    virtual void PeerEndSession() {}
     // The native window is being destroyed.
     virtual void PeerDestroyed() {}
 };
@@ -325,15 +333,33 @@ class Windowing {
         return {chars * ((line + 1) / 2), line};
     }
 
-    // Handles every pending message and returns.
+    // Handles every pending message and returns. A quit message among them
+    // is kept for HandleMessage, and the messages behind it are handled too:
+    // a quit that arrives while the program works ends the message loop
+    // once the work is done, not the work.
     virtual void ProcessPendingMessages() = 0;
     // Handles one message, waiting for it (win32) or returning Idle when none
-    // is pending (sim).
+    // is pending (sim); Quit for a quit message, also one that
+    // ProcessPendingMessages kept.
     virtual LoopTurn HandleMessage() = 0;
+    // The exit code that the quit message carried which HandleMessage last
+    // returned Quit for (0 before any).
+    virtual int QuitExitCode() const = 0;
     // Queues a call to run on the user-interface thread in message order.
     virtual void PostCall(std::function<void()> call) = 0;
-    // Puts the quit message into the queue.
-    virtual void PostQuit() = 0;
+    // Puts the quit message with the program's exit code into the queue.
+    virtual void PostQuit(int exitCode) = 0;
+    // Ends the process at once with exitCode: nothing of the program runs
+    // after this (win32). Used when the user's session ends, as the system
+    // ends the process in any case. The sim backend records it and returns.
+    virtual void EndProcess(int exitCode) = 0;
+
+    // Tells the system why window refuses the end of the user's session now,
+    // for it to show the user while it waits (ShutdownBlockReasonCreate).
+    // False where the system keeps no such reasons (before Windows Vista).
+    virtual bool ShutdownBlockReasonCreate(WindowHandle window, const std::string& reason) = 0;
+    // Takes the reason away (ShutdownBlockReasonDestroy).
+    virtual void ShutdownBlockReasonDestroy(WindowHandle window) = 0;
 
     // A modal message box; returns the answer (IDOK ...). Like every modal
     // window of the application, it disables the application's other

@@ -93,26 +93,64 @@ void SimWindowing::EnableTaskWindows(const os::DisabledWindows& windows) {
     }
 }
 
+void SimWindowing::PostQuit(int exitCode) {
+    if (quitPosted_)
+        return;  // the first quit's code stands
+    quitPosted_ = true;
+    quitCode_ = exitCode;
+}
+
+void SimWindowing::PostQuitFromOutside(int exitCode) {
+    queue_.push_back({nullptr, exitCode});
+}
+
 void SimWindowing::ProcessPendingMessages() {
     ++processCalls_;
-    while (!queue_.empty() && !quitPosted_) {
-        auto call = std::move(queue_.front());
+    // Everything queued is handled; a quit met on the way waits for the
+    // message loop, as the real backend keeps it.
+    while (!queue_.empty()) {
+        Queued next = std::move(queue_.front());
         queue_.pop_front();
-        call();
+        if (next.quit) {
+            PostQuit(*next.quit);
+            continue;
+        }
+        next.call();
     }
 }
 
 os::LoopTurn SimWindowing::HandleMessage() {
     if (quitPosted_) {
         quitPosted_ = false;
+        quitExitCode_ = quitCode_;
         return os::LoopTurn::Quit;
     }
     if (queue_.empty())
         return os::LoopTurn::Idle;
-    auto call = std::move(queue_.front());
+    Queued next = std::move(queue_.front());
     queue_.pop_front();
-    call();
+    if (next.quit) {
+        quitExitCode_ = *next.quit;
+        return os::LoopTurn::Quit;
+    }
+    next.call();
     return os::LoopTurn::Dispatched;
+}
+
+void SimWindowing::EndProcess(int exitCode) {
+    if (!endedProcess_)
+        endedProcess_ = exitCode;
+}
+
+bool SimWindowing::ShutdownBlockReasonCreate(os::WindowHandle window, const std::string& reason) {
+    if (!blockReasonsKept_)
+        return false;
+    blockReasons_[window] = reason;
+    return true;
+}
+
+void SimWindowing::ShutdownBlockReasonDestroy(os::WindowHandle window) {
+    blockReasons_.erase(window);
 }
 
 int SimWindowing::ShowMessageBox(os::WindowHandle owner, const std::string& text,

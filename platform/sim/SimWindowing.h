@@ -61,7 +61,21 @@ class SimWindowing : public os::Windowing {
     void SetWindowProc(os::WindowHandle window,
                        std::function<std::intptr_t(const SentMessage&)> proc);
 
+    // A quit message that another program posts to the program's thread: it
+    // takes its place in the queue behind the calls posted before it.
+    void PostQuitFromOutside(int exitCode);
+    // Whether the system keeps reasons for refusing the end of the session
+    // (ShutdownBlockReasonCreate exists; not on Windows XP). Default true.
+    void SetShutdownBlockReasonsKept(bool kept) { blockReasonsKept_ = kept; }
+
     // ---- what a test inspects ---------------------------------------------------
+    // The reasons for refusing the end of the session that the system holds
+    // now, by window.
+    const std::map<os::WindowHandle, std::string>& ShutdownBlockReasons() const {
+        return blockReasons_;
+    }
+    // The exit code given to EndProcess, if the program ended its process.
+    std::optional<int> EndedProcess() const { return endedProcess_; }
     const std::vector<ShownMessageBox>& MessageBoxes() const { return boxes_; }
     const std::vector<SentMessage>& SentMessages() const { return sent_; }
     const std::vector<ShownFileDialog>& FileDialogs() const { return fileDialogs_; }
@@ -69,6 +83,8 @@ class SimWindowing : public os::Windowing {
     // How often the program let its pending messages through.
     int ProcessCalls() const { return processCalls_; }
     std::size_t PendingCalls() const { return queue_.size(); }
+    // A quit message waits for the message loop: posted by the program, or
+    // from outside and already taken off the queue by ProcessPendingMessages.
     bool QuitPosted() const { return quitPosted_; }
     // Windows currently disabled by DisableTaskWindows.
     const std::vector<os::WindowHandle>& DisabledTaskWindows() const { return disabled_; }
@@ -95,8 +111,14 @@ class SimWindowing : public os::Windowing {
     void SetCursor(os::Cursor cursor) override { cursor_ = cursor; }
     void ProcessPendingMessages() override;
     os::LoopTurn HandleMessage() override;
-    void PostCall(std::function<void()> call) override { queue_.push_back(std::move(call)); }
-    void PostQuit() override { quitPosted_ = true; }
+    int QuitExitCode() const override { return quitExitCode_; }
+    void PostCall(std::function<void()> call) override {
+        queue_.push_back({std::move(call), std::nullopt});
+    }
+    void PostQuit(int exitCode) override;
+    void EndProcess(int exitCode) override;
+    bool ShutdownBlockReasonCreate(os::WindowHandle window, const std::string& reason) override;
+    void ShutdownBlockReasonDestroy(os::WindowHandle window) override;
     int ShowMessageBox(os::WindowHandle owner, const std::string& text, const std::string& caption,
                        std::uint32_t flags) override;
     std::optional<os::FileDialogResult> ShowFileDialog(
@@ -107,12 +129,18 @@ class SimWindowing : public os::Windowing {
   private:
     std::intptr_t Deliver(const SentMessage& m);
 
+    // A posted call, or a quit message from outside with its exit code.
+    struct Queued {
+        std::function<void()> call;
+        std::optional<int> quit;
+    };
+
     std::deque<int> boxAnswers_;
     std::deque<std::optional<os::FileDialogResult>> fileAnswers_;
     std::vector<ShownMessageBox> boxes_;
     std::vector<SentMessage> sent_;
     std::vector<ShownFileDialog> fileDialogs_;
-    std::deque<std::function<void()>> queue_;
+    std::deque<Queued> queue_;
     std::map<os::WindowHandle, os::Rect> windows_;
     std::map<os::WindowHandle, std::function<std::intptr_t(const SentMessage&)>> procs_;
     std::vector<os::WindowHandle> taskWindows_;
@@ -122,6 +150,11 @@ class SimWindowing : public os::Windowing {
     os::Cursor cursor_ = os::Cursor::Default;
     int processCalls_ = 0;
     bool quitPosted_ = false;
+    int quitCode_ = 0;
+    int quitExitCode_ = 0;
+    std::map<os::WindowHandle, std::string> blockReasons_;
+    bool blockReasonsKept_ = true;
+    std::optional<int> endedProcess_;
 };
 
 }  // namespace sim

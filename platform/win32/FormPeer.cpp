@@ -78,6 +78,22 @@ LRESULT FormPeer::OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp) {
             Guarded([&] { Host().PeerCloseRequest(); });
             return 0;
 
+        case WM_QUERYENDSESSION: {
+            bool agreed = true;
+            Guarded([&] { agreed = Host().PeerQueryEndSession(); });
+            return agreed ? TRUE : FALSE;
+        }
+
+        case WM_ENDSESSION:
+            // wParam FALSE: the session goes on after all, nothing to do.
+            // TRUE: the host may free the form and this peer, or end the
+            // process; nothing of the peer is used after the call.
+            if (wp != FALSE) {
+                os::PeerHost& host = Host();
+                Guarded([&] { host.PeerEndSession(); });
+            }
+            return 0;
+
         case WM_ACTIVATE:
             if (LOWORD(wp) == WA_INACTIVE) {
                 HWND focus = GetFocus();

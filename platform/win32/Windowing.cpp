@@ -312,8 +312,14 @@ void Windowing::ProcessPendingMessages() {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));  // for the main loop to see
-            break;
+            // Kept here for the message loop, which takes it once the work
+            // that lets these messages through is done. Posted again, it
+            // would wake a caller that waits for messages at once, over and
+            // over, and would come before the paints and timers behind it,
+            // so that the window stopped showing what the work does.
+            if (!pendingQuit_)
+                pendingQuit_ = static_cast<int>(msg.wParam);
+            continue;
         }
         Dispatch(&msg);
         RethrowPending();
@@ -321,9 +327,18 @@ void Windowing::ProcessPendingMessages() {
 }
 
 os::LoopTurn Windowing::HandleMessage() {
+    if (pendingQuit_) {
+        quitExitCode_ = *pendingQuit_;
+        pendingQuit_.reset();
+        return os::LoopTurn::Quit;
+    }
     MSG msg;
     BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got == 0 || got == -1)
+    if (got == 0) {
+        quitExitCode_ = static_cast<int>(msg.wParam);
+        return os::LoopTurn::Quit;
+    }
+    if (got == -1)
         return os::LoopTurn::Quit;
     Dispatch(&msg);
     RethrowPending();
@@ -340,8 +355,38 @@ void Windowing::PostCall(std::function<void()> call) {
     }
 }
 
-void Windowing::PostQuit() {
-    PostQuitMessage(0);
+void Windowing::PostQuit(int exitCode) {
+    PostQuitMessage(exitCode);
+}
+
+void Windowing::EndProcess(int exitCode) {
+    ExitProcess(static_cast<UINT>(exitCode));
+}
+
+namespace {
+
+// A function of user32 that older systems lack (Windows XP has neither of
+// the shutdown block reason functions), or null.
+template <typename Fn>
+Fn UserFunction(const char* name) {
+    HMODULE user = GetModuleHandleW(L"user32.dll");
+    return user == nullptr
+               ? nullptr
+               : reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(user, name)));
+}
+
+}  // namespace
+
+bool Windowing::ShutdownBlockReasonCreate(os::WindowHandle window, const std::string& reason) {
+    static const auto create =
+        UserFunction<BOOL(WINAPI*)(HWND, LPCWSTR)>("ShutdownBlockReasonCreate");
+    return create != nullptr && create(Hwnd(window), Widen(reason).c_str()) != FALSE;
+}
+
+void Windowing::ShutdownBlockReasonDestroy(os::WindowHandle window) {
+    static const auto destroy = UserFunction<BOOL(WINAPI*)(HWND)>("ShutdownBlockReasonDestroy");
+    if (destroy != nullptr)
+        destroy(Hwnd(window));
 }
 
 int Windowing::ShowMessageBox(os::WindowHandle owner, const std::string& text,

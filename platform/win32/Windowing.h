@@ -7,6 +7,7 @@
 // PeerProperties.h) and every child window a control ID of its own.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,8 +41,12 @@ class Windowing : public os::Windowing {
     void SetCursor(os::Cursor cursor) override;
     void ProcessPendingMessages() override;
     os::LoopTurn HandleMessage() override;
+    int QuitExitCode() const override { return quitExitCode_; }
     void PostCall(std::function<void()> call) override;
-    void PostQuit() override;
+    void PostQuit(int exitCode) override;
+    void EndProcess(int exitCode) override;
+    bool ShutdownBlockReasonCreate(os::WindowHandle window, const std::string& reason) override;
+    void ShutdownBlockReasonDestroy(os::WindowHandle window) override;
     int ShowMessageBox(os::WindowHandle owner, const std::string& text, const std::string& caption,
                        std::uint32_t flags) override;
     std::optional<os::FileDialogResult> ShowFileDialog(
@@ -80,6 +85,10 @@ class Windowing : public os::Windowing {
     // procedure.
     void Dispatch(void* message);
 
+    // A quit message that ProcessPendingMessages took off the queue, with
+    // its exit code, until HandleMessage returns it.
+    std::optional<int> pendingQuit_;
+    int quitExitCode_ = 0;
     std::uintptr_t appWindow_ = 0;
     os::Cursor cursor_ = os::Cursor::Default;
     std::vector<std::pair<os::FontSpec, std::uintptr_t>> fonts_;

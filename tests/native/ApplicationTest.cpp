@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ControlTestSupport.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Screen.h"
@@ -112,6 +115,35 @@ TEST(ApplicationRun, TerminateEndsTheLoopAtTheQuitAndLeavesTheRestQueued) {
     EXPECT_EQ(log, (std::vector<std::string>{"closing"}));
     EXPECT_TRUE(Application->Terminated());
     EXPECT_FALSE(sim.Windowing().QuitPosted());  // the loop took it
+}
+
+TEST(ApplicationRun, AQuitFromOutsideDuringWorkEndsTheLoopOnceTheWorkIsDone) {
+    // Work that lets the messages through as it goes, as a run does after
+    // each file, while another program posts the quit message: the messages
+    // behind the quit are handled, the work ends, then the loop with the
+    // quit's exit code.
+    SimApp sim;
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    std::vector<std::string> log;
+    sim.Windowing().PostCall([&] {
+        log.push_back("work begins");
+        Application->ProcessMessages();
+        log.push_back(Application->Terminated() ? "work cut short" : "work ends");
+    });
+    sim.Windowing().PostQuitFromOutside(3);
+    sim.Windowing().PostCall([&] { log.push_back("behind the quit"); });
+    sim.Windowing().PostCall([&] {
+        sim.Windowing().PostQuitFromOutside(4);  // a second quit changes nothing
+    });
+    sim.Windowing().PostCall([&] { log.push_back("behind the second quit"); });
+    EXPECT_EQ(Application->ExitCode(), 0);
+    Application->Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"work begins", "behind the quit",
+                                             "behind the second quit", "work ends"}));
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(Application->ExitCode(), 3);
+    EXPECT_FALSE(sim.Windowing().QuitPosted());
 }
 
 TEST(ApplicationRun, TerminatedBeforeRunEndsAtTheFirstTurnWithoutShowing) {

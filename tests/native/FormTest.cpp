@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "ControlTestSupport.h"
 #include "platform/controls/BitBtn.h"
 #include "platform/controls/CheckBox.h"
@@ -231,6 +237,103 @@ TEST(FormDestroy, OnDestroyFiresWhileTheDerivedFormIsWhole) {
         form->record = &sink;
     }
     EXPECT_EQ(log, (std::vector<std::string>{"OnDestroy sees ledger"}));
+}
+
+// ---- the end of the user's session ---------------------------------------------------
+
+TEST(FormSessionEnd, TheSystemsQueryIsAnsweredByCloseQueryAndClosesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(TObject*, bool&)> query;
+        bool agreed;
+        std::size_t boxes;  // the application showed an error
+    };
+    const Case cases[] = {
+        {"no handler", nullptr, true, 0},
+        {"the handler agrees", [](TObject*, bool& can) { can = true; }, true, 0},
+        {"the handler refuses", [](TObject*, bool& can) { can = false; }, false, 0},
+        {"the handler fails", [](TObject*, bool&) { throw Exception("Query failed"); }, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimApp sim;
+        TForm* form = nullptr;
+        Application->CreateForm(form);
+        form->Show();
+        form->OnCloseQuery = c.query;
+        bool closed = false;
+        form->OnClose = [&](TObject*, TCloseAction&) { closed = true; };
+        EXPECT_EQ(form->PeerQueryEndSession(), c.agreed);
+        EXPECT_EQ(sim.Windowing().MessageBoxes().size(), c.boxes);
+        EXPECT_FALSE(closed);
+        EXPECT_TRUE(form->Visible());
+        EXPECT_FALSE(Application->Terminated());
+        EXPECT_EQ(sim.Windowing().EndedProcess(), std::nullopt);
+    }
+}
+
+TEST(FormSessionEnd, OneRefusingFormKeepsTheSessionAndEveryForm) {
+    SimApp sim;
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    TForm* other = nullptr;
+    Application->CreateForm(other);
+    main->Show();
+    other->Show();
+    int asked = 0;
+    main->OnCloseQuery = [&](TObject*, bool& can) {
+        ++asked;
+        can = false;
+    };
+    other->OnCloseQuery = [&](TObject*, bool&) { ++asked; };
+    sim::UserInput input;
+    EXPECT_FALSE(input.EndSession());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Application->MainForm(), main);
+    EXPECT_EQ(Screen->FormCount(), 2);
+    EXPECT_EQ(sim.Windowing().EndedProcess(), std::nullopt);
+}
+
+TEST(FormSessionEnd, WhenItEndsEveryFormIsDestroyedOnceThenTheProcessEnds) {
+    std::vector<std::string> log;
+    {
+        SimApp sim;
+        TForm* main = nullptr;
+        Application->CreateForm(main);
+        TForm* other = nullptr;
+        Application->CreateForm(other);
+        main->OnDestroy = [&](TObject*) { log.push_back("main destroyed"); };
+        other->OnDestroy = [&](TObject*) { log.push_back("other destroyed"); };
+        main->Show();
+        sim.Windowing().onMessageBox = [&](const sim::ShownMessageBox&) { log.push_back("box"); };
+        sim::UserInput input;
+        EXPECT_TRUE(input.EndSession());
+        // As at the application's end: the last created first.
+        EXPECT_EQ(log, (std::vector<std::string>{"other destroyed", "main destroyed"}));
+        EXPECT_EQ(sim.Windowing().EndedProcess(), 0);
+        EXPECT_TRUE(Application->Terminated());
+        EXPECT_EQ(Application->MainForm(), nullptr);
+        EXPECT_EQ(Screen->FormCount(), 0);
+        Application->EndSession();  // a second window's message finds nothing left
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"other destroyed", "main destroyed"}));
+}
+
+TEST(FormSessionEnd, TheReasonForRefusingIsGivenToTheSystemAndTakenAway) {
+    SimApp sim;
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    EXPECT_FALSE(form->SetSessionEndReason("Busy"));  // no window yet
+    form->Show();
+    EXPECT_TRUE(form->SetSessionEndReason("Busy"));
+    using Reasons = std::map<os::WindowHandle, std::string>;
+    EXPECT_EQ(sim.Windowing().ShutdownBlockReasons(), (Reasons{{form->Handle(), "Busy"}}));
+    EXPECT_TRUE(form->SetSessionEndReason(""));
+    EXPECT_EQ(sim.Windowing().ShutdownBlockReasons(), Reasons{});
+    // A system that keeps no reasons (Windows XP).
+    sim.Windowing().SetShutdownBlockReasonsKept(false);
+    EXPECT_FALSE(form->SetSessionEndReason("Busy"));
+    EXPECT_EQ(sim.Windowing().ShutdownBlockReasons(), Reasons{});
 }
 
 // ---- modal forms and dialog keys ------------------------------------------------------

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -472,6 +474,108 @@ TEST_F(InstallRunTest, ACloseRequestDuringTheRunIsRefused) {
     // After the run the same request ends the program.
     ASSERT_TRUE(user.RequestClose(form));
     EXPECT_TRUE(Application->Terminated());
+}
+
+// ---- the end of the user's session and a quit during a run ---------------------------
+
+struct SessionCase {
+    const char* what;
+    int language;
+    bool reasonsKept;    // false: a system without them (Windows XP)
+    const char* reason;  // what the system holds during the run
+};
+
+void PrintTo(const SessionCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class SessionEndTest : public InstallRunTest, public ::testing::WithParamInterface<SessionCase> {};
+
+TEST_P(SessionEndTest, TheSessionCannotEndDuringARunAndTheSystemLearnsWhy) {
+    using Reasons = std::map<os::WindowHandle, std::string>;
+    const SessionCase& c = GetParam();
+    InstallDelphi(2);
+    machine.Windowing().SetShutdownBlockReasonsKept(c.reasonsKept);
+    Start();
+    if (c.language == 1) {
+        ASSERT_TRUE(user.Pick(form->LangComboBox, 1));
+    }
+    EXPECT_EQ(machine.Windowing().ShutdownBlockReasons(), Reasons{});
+    std::optional<bool> endedDuring;
+    Reasons reasonsDuring;
+    std::size_t linesThen = 0;
+    machine.Windowing().PostCall([&] {
+        endedDuring = user.EndSession();
+        reasonsDuring = machine.Windowing().ShutdownBlockReasons();
+        linesThen = Log().size();
+    });
+    Continue();
+    ASSERT_TRUE(endedDuring.has_value());
+    EXPECT_FALSE(*endedDuring);
+    Reasons wanted;
+    if (c.reason != nullptr)
+        wanted[form->Handle()] = c.reason;
+    EXPECT_EQ(reasonsDuring, wanted);
+    // The run went on to its end, and took the reason away.
+    EXPECT_EQ(machine.Windowing().EndedProcess(), std::nullopt);
+    EXPECT_LT(linesThen, Log().size());
+    EXPECT_EQ(Log().back(), c.language == 0 ? "Finished." : "Abgeschlossen.");
+    EXPECT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(machine.Windowing().ShutdownBlockReasons(), Reasons{});
+    // After the run, the session may end.
+    EXPECT_TRUE(user.EndSession());
+    EXPECT_EQ(machine.Windowing().EndedProcess(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SessionEndTest,
+    ::testing::Values(
+        SessionCase{"English", 0, true,
+                    "Setup is changing files and registry entries. Please wait until it has "
+                    "finished."},
+        SessionCase{"German", 1, true,
+                    "Setup ändert gerade Dateien und Registrierungseinträge. Bitte warten Sie, "
+                    "bis es fertig ist."},
+        SessionCase{"NoReasonsKept", 0, false, nullptr}),
+    [](const ::testing::TestParamInfo<SessionCase>& info) { return info.param.what; });
+
+TEST_F(InstallRunTest, AQuitDuringARunEndsTheProgramOnceTheRunIsDone) {
+    // The program started from its entry; "Continue" is pressed once the
+    // window is up, and another program posts the quit message after the
+    // first file, with a call behind it that reads the log.
+    InstallDelphi(2);
+    app.emplace();
+    sim::SimWindowing& windowing = machine.Windowing();
+    std::optional<std::size_t> linesBehindTheQuit;
+    windowing.PostCall([&] {
+        form = dynamic_cast<TVocalithInstallForm*>(Application->MainForm());
+        ASSERT_NE(form, nullptr);
+        TypeFolder(kFolder);
+        windowing.PostCall([&] {
+            windowing.PostQuitFromOutside(5);
+            windowing.PostCall([&] { linesBehindTheQuit = Log().size(); });
+        });
+        Continue();
+    });
+    const int exitCode = VocalithInstall();
+    // The run went on with the messages behind the quit, to its whole log
+    // and its completion box; then the program ended as the quit asked.
+    ASSERT_TRUE(linesBehindTheQuit.has_value());
+    EXPECT_GT(*linesBehindTheQuit, 2u);
+    EXPECT_LT(*linesBehindTheQuit, Log().size());
+    EXPECT_EQ(Log().back(), "Finished.");
+    EXPECT_TRUE(InOrder(Log(), {"File 'Demo.zip' copied to '" + kFolder + "'.",
+                                "Package 'OstrellVocalith50Design.bpl' registered to Delphi."}));
+    EXPECT_EQ(BoxTexts(), (Lines{"Installation completed."}));
+    EXPECT_EQ(exitCode, 5);
+    EXPECT_TRUE(Application->Terminated());
+    // The window is destroyed as at every end: the settings are stored.
+    Stop();
+    const auto history = machine.Registry().GetString(
+        HKCU, "Software\\Ostrell GbR\\Formaxis\\Vocalith\\Install\\TVocalithInstallForm",
+        "FolderSelect.History");
+    ASSERT_TRUE(history.has_value());
+    EXPECT_EQ(history->rfind(kFolder + ";", 0), 0u) << *history;
 }
 
 // ---- every log line, in both languages -------------------------------------------------

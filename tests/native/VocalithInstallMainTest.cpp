@@ -487,6 +487,11 @@ TEST_F(InstallerTest, TheCatalogueHasEveryKeyInBothLanguages) {
         {"NoFiles", "No files to install found.", "Keine Dateien zum Installieren gefunden."},
         {"InstallationCompleted", "Installation completed.", "Installation abgeschlossen."},
         {"DeinstallationCompleted", "Deinstallation completed.", "Deinstallation abgeschlossen."},
+        // Added after the twenty of the window's first version; their indices stay.
+        {"RunInProgress",
+         "Setup is changing files and registry entries. Please wait until it has finished.",
+         "Setup ändert gerade Dateien und Registrierungseinträge. Bitte warten Sie, bis es "
+         "fertig ist."},
     };
     TVocalith& v = *form->Vocalith;
     ASSERT_EQ(v.Resources()->Count(), static_cast<int>(std::size(entries)));
@@ -775,6 +780,26 @@ TEST_F(SettingsTest, ANinthFolderDropsTheOldest) {
     EnterFolder("C:\\F9");
     Stop();
     EXPECT_EQ(StoredHistory(), "C:\\F9;C:\\F1;C:\\F2;C:\\F3;C:\\F4;C:\\F5;C:\\F6;C:\\F7;");
+}
+
+TEST_F(SettingsTest, TheSessionEndingWhileTheWindowWaitsStoresBothOnce) {
+    Start();
+    ASSERT_TRUE(user.Pick(form->LangComboBox, 1));
+    EnterFolder("D:\\Tools\\Vocalith");
+    ASSERT_EQ(StoredLanguage(), std::nullopt);
+    // The user logs off: the window agrees, then is destroyed as at any
+    // other end, and the process ends.
+    ASSERT_TRUE(user.EndSession());
+    EXPECT_EQ(machine.Windowing().EndedProcess(), 0);
+    EXPECT_EQ(Application->MainForm(), nullptr);
+    EXPECT_EQ(StoredLanguage(), "Deutsch");
+    EXPECT_EQ(StoredHistory(), std::string("D:\\Tools\\Vocalith;") + kDesignHistory);
+    EXPECT_EQ(machine.Registry().OpenHandles(), 0u);
+    // Nothing is stored again afterwards.
+    machine.Registry().DeleteKey(HKCU, "Software\\Ostrell GbR");
+    Stop();
+    EXPECT_EQ(StoredLanguage(), std::nullopt);
+    EXPECT_EQ(StoredHistory(), std::nullopt);
 }
 
 TEST_F(SettingsTest, AStartEndingWithNoFilesStillStoresBoth) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/Screen.h"
 #include "platform/core/StrUtils.h"
 #include "platform/os/Windowing.h"
 
@@ -95,6 +97,30 @@ bool UserInput::RequestClose(TCustomForm* form) {
     if (!CanTakeInput(form))
         return false;
     form->PeerCloseRequest();
+    return true;
+}
+
+bool UserInput::EndSession() {
+    auto windows = [] {
+        std::vector<TCustomForm*> forms;
+        for (int i = 0; Screen != nullptr && i < Screen->FormCount(); ++i) {
+            if (Screen->Forms(i)->HandleAllocated())
+                forms.push_back(Screen->Forms(i));
+        }
+        return forms;
+    };
+    // Every window is asked, also after one has refused.
+    bool agreed = true;
+    for (TCustomForm* form : windows())
+        agreed = form->PeerQueryEndSession() && agreed;
+    if (!agreed)
+        return false;
+    for (TCustomForm* form : windows()) {
+        // An earlier one may have freed it.
+        std::vector<TCustomForm*> left = windows();
+        if (std::find(left.begin(), left.end(), form) != left.end())
+            form->PeerEndSession();
+    }
     return true;
 }
 

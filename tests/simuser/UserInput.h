@@ -58,6 +58,11 @@ class UserInput {
     bool CloseUp(TCustomComboBox* combo);
     // The close button of the form's title bar.
     bool RequestClose(TCustomForm* form);
+    // The user logs off (or shuts down): as the system does, every form that
+    // has a window is asked whether the session may end; when all agree,
+    // each hears that it ends, until the forms are gone (the process ends).
+    // Returns whether all agreed.
+    bool EndSession();
 
   private:
     bool FocusForInput(TWinControl* control);

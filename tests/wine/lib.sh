@@ -482,6 +482,94 @@ close_program() {
     wait "$PROGRAM_PID" || fail "the program ended with exit code $?"
 }
 
+# ---- a run that takes long ---------------------------------------------------------
+
+# large_file 'C:\file' GIB: a file of GIB GiB of zeros, made sparse, so that
+# it takes no room itself; a copy of it takes all of it (and several seconds
+# to write), for which the disk must have room: a GiB to spare besides.
+large_file() {
+    local path size avail
+    path=$(unix_path "$1")
+    size=$(($2 * 1024 * 1024 * 1024))
+    avail=$(df --output=avail -B1 "$SCENARIO_DIR" | tail -n1 | tr -d ' ')
+    [ "$avail" -gt $((size + 1024 * 1024 * 1024)) ] ||
+        fail "$2 GiB for a copy of $1 and 1 GiB to spare are needed, $((avail / 1024 / 1024)) MiB are free"
+    mkdir -p "$(dirname "$path")"
+    rm -f "$path"
+    truncate -s "$size" "$path"
+}
+
+# start_long_run FOLDER: "Continue" pressed with Alt+C and the run watched
+# until it has begun copying Demo.zip into FOLDER, its largest file (see
+# large_file): the window is disabled, and the log's last line is that of
+# the file before it. Returns at once.
+start_long_run() {
+    robot window "${INSTALL_WINDOW[@]}" exe=Install.exe :: idle :: send-key Alt+C \
+        :: expect-enabled . 0 :: expect-contains "$RUN_LOG" "File 'Vocalith.int' copied to '$1'."
+}
+
+# expect_copying_demo FOLDER: the run is still copying Demo.zip into FOLDER.
+expect_copying_demo() {
+    local state
+    state=$(robot window "${INSTALL_WINDOW[@]}" :: enabled . :: text "$RUN_LOG" | tr -d '\r' |
+        grep . | sed -n '1p;$p' | paste -sd '|')
+    [ "$state" = "0|File 'Vocalith.int' copied to '$1'." ] ||
+        fail "the run was to be copying Demo.zip, but window enabled|last log line: $state"
+}
+
+# finish_long_run BOX-TEXT: waits (up to 3 minutes) for the completion box of
+# a run, whose log behind it is whole, and answers it. The log as it was
+# then is kept in $RUN_LOG_FILE.
+RUN_LOG_FILE=""
+finish_long_run() {
+    RUN_LOG_FILE=$SCENARIO_DIR/run-log.txt
+    robot --timeout 180 window "${INSTALL_WINDOW[@]}" :: box :: expect-text '#0xffff' "$1" \
+        :: main :: text "$RUN_LOG" | tr -d '\r' >"$RUN_LOG_FILE"
+    local last
+    last=$(grep . "$RUN_LOG_FILE" | tail -n1)
+    [ "$last" = Finished. ] ||
+        fail "the log behind the completion box ends with '$last', not with its closing line"
+    robot window "${INSTALL_WINDOW[@]}" :: box :: press OK
+}
+
+# install_log FOLDER VERSION...: the whole log of an install of the full
+# distribution with these Delphi versions found, into the new installation
+# FOLDER, the Windows directory and each version's Bin folder, registering
+# every version; in English.
+install_log() {
+    local folder=$1 v
+    shift
+    printf '%s\n' 'Status of installation:' '' "Directory '$folder' created."
+    folder_files "$@" | copied_lines "$folder"
+    windows_files "$@" | copied_lines 'C:\windows'
+    for v in "$@"; do bin_files "$v" | copied_lines "$(delphi_bin "$v")"; done
+    for v in "$@"; do
+        echo "Package 'OstrellVocalith${v}0Design.$(package_ext "$v")' registered to Delphi."
+    done
+    printf '%s\n' '' 'Finished.'
+}
+
+# run_log_expect FILE: the log kept by finish_long_run reads exactly as FILE.
+run_log_expect() {
+    if ! diff -u "$1" "$RUN_LOG_FILE" >&2; then
+        fail "the log differs from the expected one (- expected, + got)"
+    fi
+}
+
+# ---- the end of the user's session --------------------------------------------------
+
+# end_session: the user's session ends (log-off, shutdown) as wineboot
+# --end-session ends it: every window of the prefix is asked whether it may
+# (WM_QUERYENDSESSION); when all agree, each is told that it ends
+# (WM_ENDSESSION) and its program is ended. Sets END_SESSION_RC to wineboot's
+# exit code: 0 when the session ended, 1 when a program refused. Fails when
+# wineboot does not return within a minute.
+end_session() {
+    END_SESSION_RC=0
+    timeout 60 wine wineboot --end-session >>"$SCENARIO_DIR/wineboot.log" 2>&1 || END_SESSION_RC=$?
+    [ "$END_SESSION_RC" -ne 124 ] || fail "wineboot --end-session did not return within 60 s"
+}
+
 # ---- files held open by another program ------------------------------------------
 
 HOLDERS=()

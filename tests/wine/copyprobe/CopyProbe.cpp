@@ -33,7 +33,7 @@ class Control : public os::PeerHost {
     }
     os::Peer& Peer() { return *peer_; }
     void PeerClicked() override;
-    void PeerCloseRequest() override { os::windowing().PostQuit(); }
+    void PeerCloseRequest() override { os::windowing().PostQuit(0); }
 
   private:
     CopyForm& form_;

@@ -285,7 +285,7 @@ void ProbeForm::CloseRequest() {
         return;
     }
     Log("close granted");
-    os::windowing().PostQuit();
+    os::windowing().PostQuit(0);
 }
 
 void ProbeForm::ShowMessage() {

@@ -1445,6 +1445,32 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
         HWND window = args.empty() ? Scope() : WaitControl(args[0]);
         if (!PostMessageW(window, WM_CLOSE, 0, 0))
             throw Failure("cannot post WM_CLOSE");
+    } else if (command == L"post-quit") {
+        // post-quit [CODE]: the quit message with exit code CODE (default 0)
+        // posted to the thread of the current window, as another program
+        // would post it.
+        HWND window = Scope();
+        DWORD thread = GetWindowThreadProcessId(window, nullptr);
+        WPARAM code = args.empty() ? 0 : std::wcstoul(args[0].c_str(), nullptr, 10);
+        if (thread == 0 || !PostThreadMessageW(thread, WM_QUIT, code, 0))
+            throw Failure("cannot post the quit message, error " + std::to_string(GetLastError()));
+    } else if (command == L"thread-time") {
+        // thread-time: prints the processor time, in milliseconds, that the
+        // thread of the current window has used so far.
+        DWORD thread = GetWindowThreadProcessId(Scope(), nullptr);
+        HANDLE handle = OpenThread(THREAD_QUERY_INFORMATION, FALSE, thread);
+        FILETIME created{}, exited{}, kernel{}, user{};
+        bool read = handle != nullptr && GetThreadTimes(handle, &created, &exited, &kernel, &user);
+        DWORD error = GetLastError();
+        if (handle != nullptr)
+            CloseHandle(handle);
+        if (!read)
+            throw Failure("cannot read the thread's times, error " + std::to_string(error));
+        auto ms = [](const FILETIME& t) {
+            return ((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) /
+                   10000;
+        };
+        Print(std::to_string(ms(kernel) + ms(user)));
     } else if (command == L"wait-gone") {
         HWND window = Scope();
         WaitFor([&] { return !IsWindow(window); },
