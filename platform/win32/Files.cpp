@@ -60,10 +60,10 @@ bool Files::RemoveDir(std::string_view path) {
     return Note(RemoveDirectoryW(Widen(path).c_str()) != 0);
 }
 
-// A copy or a deletion can take long: hundreds of milliseconds to copy a few
-// hundred MiB, longer when the system holds back a writer while it flushes
-// what was written before, and tens of milliseconds to release the cached
-// pages of a large file that is deleted or overwritten. So every one runs on
+// A copy, a move or a deletion can take long: hundreds of milliseconds to
+// copy a few hundred MiB, longer when the system holds back a writer while it
+// flushes what was written before, and tens of milliseconds to release the
+// cached pages of a large file that is deleted or replaced. So every one runs on
 // the worker thread while this, the window's thread, waits and lets the
 // messages through as they arrive, by the message loop's own dispatch. This
 // is safe during an install run: the window is disabled, so no input reaches
@@ -71,7 +71,7 @@ bool Files::RemoveDir(std::string_view path) {
 // disabled; and the worker shares nothing but the job, which this call owns
 // and the worker is through with before the call returns, also when a
 // message handler raises an error. The outcome and the error code are those
-// of the same CopyFileW or DeleteFileW made here.
+// of the same CopyFileW, MoveFileExW or DeleteFileW made here.
 bool Files::OnWorker(FileJob& job) {
     worker_->Run(job,
                  [this] { windowing_.ProcessPendingMessages(); });  // rethrows a handler's error
@@ -85,6 +85,14 @@ bool Files::CopyFileTo(std::string_view source, std::string_view target, bool fa
     job.source = Widen(source);
     job.target = Widen(target);
     job.failIfExists = failIfExists ? TRUE : FALSE;
+    return OnWorker(job);
+}
+
+bool Files::MoveFileOver(std::string_view source, std::string_view target) {
+    FileJob job;
+    job.kind = FileJob::Kind::Move;
+    job.source = Widen(source);
+    job.target = Widen(target);
     return OnWorker(job);
 }
 
