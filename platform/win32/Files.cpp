@@ -69,12 +69,13 @@ bool Files::RemoveDir(std::string_view path) {
 // is safe during an install run: the window is disabled, so no input reaches
 // it and no second job can start; a close request is refused while it is
 // disabled; and the worker shares nothing but the job, which this call owns
-// and the worker is through with before the call returns, also when a
-// message handler raises an error. The outcome and the error code are those
-// of the same CopyFileW, MoveFileExW or DeleteFileW made here.
+// and the worker is through with before the call returns. An error that a
+// message handler raises meanwhile does not come out of here: the file's
+// outcome is reported, and the error is raised by the next processing of
+// messages, as one raised after the file. The outcome and the error code are
+// those of the same CopyFileW, MoveFileExW or DeleteFileW made here.
 bool Files::OnWorker(FileJob& job) {
-    worker_->Run(job,
-                 [this] { windowing_.ProcessPendingMessages(); });  // rethrows a handler's error
+    worker_->Run(job, [this] { windowing_.DispatchPendingKeepingErrors(); });
     if (!job.succeeded)
         lastError_ = job.error;
     return job.succeeded != 0;

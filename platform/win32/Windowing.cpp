@@ -1,6 +1,7 @@
 #include "platform/win32/Windowing.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/core/Exceptions.h"
 #include "platform/win32/Dispatch.h"
@@ -306,7 +307,28 @@ void Windowing::Dispatch(void* message) {
     reportedKey = {};
 }
 
+void Windowing::RaiseKeptError() {
+    if (keptError_)
+        std::rethrow_exception(std::exchange(keptError_, nullptr));
+}
+
+void Windowing::DispatchPendingKeepingErrors() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));  // for the main loop to see
+            break;
+        }
+        Dispatch(&msg);
+        // Later errors of the same wait are dropped, as within one message:
+        // the first is the one to show.
+        if (std::exception_ptr error = TakePending(); error && !keptError_)
+            keptError_ = std::move(error);
+    }
+}
+
 void Windowing::ProcessPendingMessages() {
+    RaiseKeptError();
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
@@ -319,6 +341,7 @@ void Windowing::ProcessPendingMessages() {
 }
 
 os::LoopTurn Windowing::HandleMessage() {
+    RaiseKeptError();
     MSG msg;
     BOOL got = GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0 || got == -1)

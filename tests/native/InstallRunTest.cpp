@@ -387,7 +387,7 @@ TEST_F(InstallRunTest, TheProgramsOwnFolderIsNeverATarget) {
     }
 }
 
-// ---- a copy that fails part-way ----------------------------------------------------------
+// ---- a copy that fails part-way, and an error in between ---------------------------------
 
 TEST_F(InstallRunTest, FailedCopiesLeaveTheEarlierInstallationWholeAndNothingHalfDone) {
     InstallDelphi(2);
@@ -443,6 +443,28 @@ TEST_F(InstallRunTest, FailedCopiesLeaveTheEarlierInstallationWholeAndNothingHal
               [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
     EXPECT_EQ(FilesIn(fs, folder), expected);
     EXPECT_EQ(BoxTexts(), (Lines{"Installation completed."}));
+}
+
+TEST_F(InstallRunTest, AnErrorOfAMessageHandlerIsShownAndTheRunGoesOn) {
+    InstallDelphi(2);
+    machine.Files().Remove(kDist + "\\OstrellVocalith30Design.dpl");
+    machine.Files().Remove(kDist + "\\OstrellVocalith40Design.bpl");
+    Start();
+    TypeFolder(kFolder);
+    std::size_t linesThen = 0;
+    machine.Windowing().PostCall([&] {
+        linesThen = Log().size();
+        throw Exception("A handler failed");
+    });
+    Continue();
+
+    // Shown after the first file, and every file still came.
+    EXPECT_EQ(linesThen, 4u);
+    EXPECT_EQ(BoxTexts(), (Lines{"A handler failed.", "Installation completed."}));
+    const Lines log = Log();
+    EXPECT_EQ(log.size(), 2u + 1u + 15u + 3u + 6u + 1u + 2u);
+    EXPECT_EQ(log.back(), "Finished.");
+    EXPECT_EQ(FilesIn(machine.Files(), kFolder).size(), 15u);
 }
 
 // ---- faults of the registration ----------------------------------------------------
