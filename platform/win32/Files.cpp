@@ -94,6 +94,15 @@ bool Files::MoveFileOver(std::string_view source, std::string_view target) {
     job.kind = FileJob::Kind::Move;
     job.source = Widen(source);
     job.target = Widen(target);
+    // Onto a free name a move is one quick call, made here: handing it to
+    // the worker would cost more, a wake-up of each thread, which on a busy
+    // machine takes milliseconds. Only a replaced file can take long to go.
+    if (GetFileAttributesW(job.target.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        job.Run();
+        if (!job.succeeded)
+            lastError_ = job.error;
+        return job.succeeded != 0;
+    }
     return OnWorker(job);
 }
 
