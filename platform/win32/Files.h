@@ -1,8 +1,8 @@
 #pragma once
 // The file system through the W functions. Every call that fails keeps the
-// system's error code for LastError. A copy, a move or a deletion is made on
-// a worker thread and lets the window's messages through while it runs (see
-// FileWorker), through the same windowing.
+// system's error code for LastError. A copy, a deletion or a move that
+// replaces a file is made on a worker thread and lets the window's messages
+// through while it runs (see FileWorker), through the same windowing.
 
 #include <memory>
 
