@@ -5,6 +5,7 @@
 #include "installer/MessageKeys.h"
 #include "platform/controls/Application.h"
 #include "platform/os/Backend.h"
+#include "runtime/FileReplace.h"
 #include "runtime/Helpers.h"
 
 namespace {
@@ -21,9 +22,8 @@ void TransferFile(TInstallRun& run, const std::string& name, const std::string& 
     const std::string target = ExpandFileNameByDir(name, dir);
     if (run.Installing) {
         const std::string source = ExpandApplicationDir(name);
-        if (files.CopyFileTo(source, target, false)) {
-            // A copy keeps the source's read-only, hidden or system bits.
-            files.SetAttributes(target, os::faNormal);
+        // Through a temporary file: a copy that fails leaves the target as it was.
+        if (CopyFileReplacing(source, target) == 0) {
             run.Append(msgkey::FileCopied, {name, RemoveBackslash(dir)});
         } else if (run.ReportAllErrors || FileExist(source)) {
             run.Append(msgkey::EFileCopy, {name, RemoveBackslash(dir)});

@@ -10,6 +10,6 @@ class TInstallRun;
 
 // TransferFile for every file of group, in order.
 void TransferFiles(TInstallRun& run, const FileGroup& group, const std::string& dir);
-// Copies name from the program's folder into dir, replacing what is there,
-// or deletes it from dir.
+// Copies name from the program's folder into dir, replacing what is there
+// in one step (see FileReplace.h), or deletes it from dir.
 void TransferFile(TInstallRun& run, const std::string& name, const std::string& dir);

@@ -5,6 +5,7 @@
 #include "platform/core/StrUtils.h"
 #include "platform/core/Variant.h"
 #include "platform/os/Backend.h"
+#include "runtime/FileReplace.h"
 #include "runtime/Helpers.h"
 
 namespace {
@@ -444,9 +445,10 @@ void TExIniFile::EraseSection(const std::string& section) {
 void TExIniFile::Commit() {
     if (inRegistry_ || !modified_)
         return;
-    if (!os::files().WriteWholeFile(fileName_, Compose())) {
-        throw EIniFileError("Cannot write file " + fileName_ + " (error " +
-                            IntToStr(os::files().LastError()) + ")");
+    // Written beside the file and put in its place: a write that fails
+    // leaves the file as it was.
+    if (std::uint32_t error = WriteFileReplacing(fileName_, Compose())) {
+        throw EIniFileError("Cannot write file " + fileName_ + " (error " + IntToStr(error) + ")");
     }
     modified_ = false;
 }

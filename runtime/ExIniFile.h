@@ -34,7 +34,9 @@
 //   empty one), and written back by Commit, which the destructor calls: only
 //   when something was changed. A file that exists but cannot be read makes
 //   Create raise, so that a later commit cannot replace the user's file with
-//   only the values written since.
+//   only the values written since. Commit writes the new text beside the
+//   file and puts it in the file's place in one step (FileReplace.h): a
+//   write that fails, on a full disk for one, leaves the file as it was.
 // - KeepComments (the third switch; every caller switches it on): on, the
 //   file keeps its comments, blank lines and any lines it does not
 //   understand where they stand, and values nobody wrote keep their lines

@@ -14,8 +14,9 @@
 # (c) the longest time the window does not answer during a run with a
 #     256 MiB Demo.zip: an install into empty targets, one again over its
 #     copies and an uninstall, goal <= 100 ms;
-# (d) the backend's copy through the seam in the copy probe: the same copies
-#     as (b) against the floor, and the longest stall of one 256 MiB copy.
+# (d) the install's copy step (in one step, through a temporary file) in the
+#     copy probe: the same copies as (b) against the floor, and the longest
+#     stall of one 256 MiB copy over the one of the round before.
 # (b) and (c) need "Continue" to run the install; without it they say so.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -214,10 +215,11 @@ fi
 head -c $((MIB << 20)) /dev/urandom >"$demo"
 mkdir -p "$(unix_path "$folder")"  # the uninstalls removed it
 
-# ---- (d) the copy probe: the backend's copy through the seam ----------------------
+# ---- (d) the copy probe: the install's copy step through the seam -----------------
 make_distribution "$DIST" CopyProbe.exe
 start_program "$DIST" CopyProbe.exe
 probe=(class=TCopyProbeForm exe=CopyProbe.exe)
+robot window "${probe[@]}" :: click CheckInOneStep :: expect-check CheckInOneStep 1
 seams=()
 floors=()
 for ((r = 0; r < rounds + 1; r++)); do
@@ -233,7 +235,7 @@ for ((r = 0; r < rounds + 1; r++)); do
 done
 sm=$(printf '%s\n' "${seams[@]}" | median)
 fm=$(printf '%s\n' "${floors[@]}" | median)
-echo "(d) the $copies copies through the seam (copy probe): median $sm ms (runs: ${seams[*]})"
+echo "(d) the $copies copies in one step (copy probe): median $sm ms (runs: ${seams[*]})"
 echo "    the same by the copy floor:                median $fm ms (runs: ${floors[*]});" \
     "ratio $(awk -v a="$sm" -v b="$fm" 'BEGIN { printf "%.2f", a / b }')"
 big=$(unix_path "$DIST\\big.bin")
@@ -247,7 +249,7 @@ for ((r = 0; r < rounds; r++)); do
     stalls+=("$(sed -n 's/^longest stall \([0-9]*\) ms.*/\1/p' <<<"$out")")
     copy_ms+=("$(robot window "${probe[@]}" :: text LogView | tr -d '\r' | tail -n1 | ms_in)")
 done
-echo "    one 256 MiB copy (copy probe): $(printf '%s\n' "${copy_ms[@]}" | median) ms median" \
+echo "    one 256 MiB copy in one step over the last (copy probe): $(printf '%s\n' "${copy_ms[@]}" | median) ms median" \
     "(runs: ${copy_ms[*]}); longest stall around it: median $(printf '%s\n' "${stalls[@]}" | median) ms" \
     "(runs: ${stalls[*]}; goal <= 100 ms)"
 robot window "${probe[@]}" :: close :: wait-exit

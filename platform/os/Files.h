@@ -32,6 +32,12 @@ class Files {
     // Copies a file, replacing the target unless failIfExists.
     virtual bool CopyFileTo(std::string_view source, std::string_view target,
                             bool failIfExists) = 0;
+    // Puts the file source in place of target in one step, on the same
+    // drive: a target that exists is replaced, and one that does not is
+    // created; returns once the change is on the disk. Fails, leaving both
+    // as they were, when target is read-only, a folder or held open by
+    // another program.
+    virtual bool MoveFileOver(std::string_view source, std::string_view target) = 0;
     virtual bool DeleteFileAt(std::string_view path) = 0;
     // nullopt when the path does not exist.
     virtual std::optional<std::uint32_t> GetAttributes(std::string_view path) = 0;
@@ -56,8 +62,9 @@ class Files {
     // stay as they are. Used for expandable registry texts.
     virtual std::string ExpandEnvironment(std::string_view text) = 0;
     // The error code of the last failed call (Windows error numbers: 2 file not
-    // found, 3 path not found, 5 access denied, 32 sharing violation, 145
-    // directory not empty, 183 already exists).
+    // found, 3 path not found, 5 access denied, 17 not the same drive, 32
+    // sharing violation, 112 disk full, 145 directory not empty, 183 already
+    // exists).
     virtual std::uint32_t LastError() = 0;
 };
 

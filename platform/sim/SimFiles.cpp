@@ -11,9 +11,11 @@ namespace {
 constexpr std::uint32_t kFileNotFound = 2;
 constexpr std::uint32_t kPathNotFound = 3;
 constexpr std::uint32_t kAccessDenied = 5;
+constexpr std::uint32_t kNotSameDevice = 17;
 constexpr std::uint32_t kSharingViolation = 32;
 constexpr std::uint32_t kBadNetPath = 53;
 constexpr std::uint32_t kFileExists = 80;
+constexpr std::uint32_t kDiskFull = 112;
 constexpr std::uint32_t kInvalidName = 123;
 constexpr std::uint32_t kDirNotEmpty = 145;
 constexpr std::uint32_t kAlreadyExists = 183;
@@ -228,6 +230,28 @@ bool SimFiles::Fail(std::uint32_t error) {
     return false;
 }
 
+std::uint64_t SimFiles::Bytes(const Node& node) {
+    std::uint64_t bytes = node.contents.size();
+    for (const auto& c : node.children)
+        bytes += Bytes(*c);
+    return bytes;
+}
+
+bool SimFiles::Fill(Node& file, const std::string& drive, std::string_view data) {
+    auto capacity = capacity_.find(drive);
+    if (capacity != capacity_.end()) {
+        const Node* root = top_->Child(drive);
+        const std::uint64_t others = Bytes(*root) - file.contents.size();
+        const std::uint64_t room = capacity->second > others ? capacity->second - others : 0;
+        if (data.size() > room) {
+            file.contents.assign(data.substr(0, static_cast<std::size_t>(room)));
+            return Fail(kDiskFull);
+        }
+    }
+    file.contents.assign(data);
+    return true;
+}
+
 // ---- setup -----------------------------------------------------------------------
 
 void SimFiles::AddDrive(char letter) {
@@ -312,6 +336,10 @@ void SimFiles::SetWindowsDirectory(std::string path) {
     AddDir(windowsDir_);
 }
 
+void SimFiles::SetCapacity(char drive, std::uint64_t bytes) {
+    capacity_[UpperCase(std::string(1, drive) + ":")] = bytes;
+}
+
 void SimFiles::InjectFault(std::string_view path, std::uint32_t operations, std::uint32_t error) {
     Resolved r = Resolve(path);
     if (r.error != 0)
@@ -322,8 +350,10 @@ void SimFiles::InjectFault(std::string_view path, std::uint32_t operations, std:
 }
 
 void SimFiles::Lock(std::string_view path) {
-    InjectFault(path, fopOpen | fopWrite | fopCopyFrom | fopCopyOnto | fopDelete,
-                kSharingViolation);
+    InjectFault(
+        path,
+        fopOpen | fopWrite | fopCopyFrom | fopCopyOnto | fopMoveFrom | fopMoveOnto | fopDelete,
+        kSharingViolation);
 }
 
 void SimFiles::DenyCreateDir(std::string_view path) {
@@ -389,6 +419,11 @@ void SimFiles::Collect(const Node& node, const std::string& prefix,
             out.push_back(path);
         }
     }
+}
+
+std::uint64_t SimFiles::UsedSpace(char drive) const {
+    const Node* root = top_->Child(UpperCase(std::string(1, drive) + ":"));
+    return root != nullptr ? Bytes(*root) : 0;
 }
 
 std::vector<std::string> SimFiles::AllPaths() const {
@@ -492,19 +527,64 @@ bool SimFiles::CopyFileTo(std::string_view source, std::string_view target, bool
     }
     if (std::uint32_t e = FaultFor(target, fopCopyOnto))
         return Fail(e);
+    const std::vector<std::string> to = Resolve(target).parts;
     Node* file = t.node;
     if (file == nullptr) {
         if (t.trailing)
             return Fail(kInvalidName);
         auto created = std::make_unique<Node>();
-        created->name = Resolve(target).parts.back();
+        created->name = to.back();
         file = created.get();
         t.parent->children.push_back(std::move(created));
     }
     // The copy takes the source's contents and attributes; an existing
     // target keeps the spelling of its name.
-    file->contents = s.node->contents;
     file->attributes = s.node->attributes;
+    return Fill(*file, to.front(), s.node->contents);
+}
+
+bool SimFiles::MoveFileOver(std::string_view source, std::string_view target) {
+    Lookup s = Find(source);
+    if (s.error != 0)
+        return Fail(s.error);
+    if (s.node == nullptr)
+        return Fail(kFileNotFound);
+    if (s.node->folder || s.parent == top_.get())
+        return Fail(kAccessDenied);
+    if (std::uint32_t e = FaultFor(source, fopMoveFrom))
+        return Fail(e);
+    Lookup t = Find(target);
+    if (t.error != 0)
+        return Fail(t.error);
+    if (t.parent == top_.get())
+        return Fail(t.node ? kAccessDenied : kPathNotFound);
+    const std::vector<std::string> to = Resolve(target).parts;
+    if (to.front() != Resolve(source).parts.front())
+        return Fail(kNotSameDevice);
+    if (t.node == s.node)
+        return true;  // the file itself, under another spelling
+    if (t.node != nullptr) {
+        if (t.node->folder || (t.node->attributes & os::faReadOnly) != 0)
+            return Fail(kAccessDenied);
+    } else if (t.trailing) {
+        return Fail(kInvalidName);
+    }
+    if (std::uint32_t e = FaultFor(target, fopMoveOnto))
+        return Fail(e);
+    auto take = [](Node& folder, const Node* node) {
+        auto at = std::find_if(folder.children.begin(), folder.children.end(),
+                               [&](const std::unique_ptr<Node>& c) { return c.get() == node; });
+        std::unique_ptr<Node> taken = std::move(*at);
+        folder.children.erase(at);
+        return taken;
+    };
+    std::unique_ptr<Node> moved = take(*s.parent, s.node);
+    if (t.node != nullptr)
+        take(*t.parent, t.node);
+    // The file takes the name as given, as a new entry in the folder does.
+    moved->name = to.back();
+    moved->shortName.clear();
+    t.parent->children.push_back(std::move(moved));
     return true;
 }
 
@@ -598,20 +678,20 @@ bool SimFiles::WriteWholeFile(std::string_view path, std::string_view contents) 
     }
     if (std::uint32_t e = FaultFor(path, fopWrite))
         return Fail(e);
+    const std::vector<std::string> parts = Resolve(path).parts;
     Node* file = l.node;
     if (file == nullptr) {
         if (l.trailing)
             return Fail(kInvalidName);
         auto created = std::make_unique<Node>();
-        created->name = Resolve(path).parts.back();
+        created->name = parts.back();
         created->attributes = os::faArchive;
         file = created.get();
         l.parent->children.push_back(std::move(created));
     } else {
         file->attributes = FileAttributes(file->attributes | os::faArchive);
     }
-    file->contents = contents;
-    return true;
+    return Fill(*file, parts.front(), contents);
 }
 
 }  // namespace sim

@@ -16,20 +16,28 @@
 // the program file adds it with AddFile.
 //
 // Errors follow Windows: 2 file not found, 3 path not found (a missing
-// folder on the way or a missing drive), 5 access denied, 32 sharing
-// violation, 80 file exists, 123 invalid name, 145 folder not empty, 183
-// already exists, 206 path too long, 267 not a folder. LastError keeps the code of the last
-// failed call; a successful call leaves it alone, as most Windows calls do.
+// folder on the way or a missing drive), 5 access denied, 17 not the same
+// drive, 32 sharing violation, 80 file exists, 112 disk full, 123 invalid
+// name, 145 folder not empty, 183 already exists, 206 path too long, 267 not
+// a folder. LastError keeps the code of the last failed call; a successful
+// call leaves it alone, as most Windows calls do.
 //
 // Fault injection works on paths (the file or folder need not exist yet):
 // Lock makes a file behave as held open without sharing by another process
-// (open, read, write, copy from, copy onto and delete fail with 32),
-// DenyCreateDir makes a folder impossible to create (5), and InjectFault
-// fails any chosen operations with any error.
+// (open, read, write, copy from, copy onto, move from, move onto and delete
+// fail with 32), DenyCreateDir makes a folder impossible to create (5), and
+// InjectFault fails any chosen operations with any error.
 //
-// Not modelled: time stamps, free space, short (8.3) names, the stripping of
-// trailing dots and blanks from names, the read-only attribute of folders
-// (ignored, as under Wine), and case folding beyond A-Z.
+// A drive can be given a capacity: the bytes of all files on it. A copy or a
+// WriteWholeFile that does not fit fails with 112 half-way, as a real one
+// does when the disk fills up: the target, cut to nothing first, is left
+// holding what fitted (nothing, when nothing did). A move within the drive
+// needs no room. What a test sets up with AddFile is not held to it.
+//
+// Not modelled: time stamps, short (8.3) names, the stripping of trailing
+// dots and blanks from names, the read-only attribute of folders (ignored, as
+// under Wine), the room a folder takes, moving folders, and case folding
+// beyond A-Z.
 
 #include <cstdint>
 #include <map>
@@ -54,6 +62,8 @@ enum SimFileOp : std::uint32_t {
     fopCreateDir = 1u << 5,
     fopRemoveDir = 1u << 6,
     fopSetAttributes = 1u << 7,
+    fopMoveFrom = 1u << 8,  // the path as the file a move takes away
+    fopMoveOnto = 1u << 9,  // the path as the target of a move
 };
 
 class SimFiles : public os::Files {
@@ -80,6 +90,8 @@ class SimFiles : public os::Files {
     void SetCurrentDirectory(std::string path) { currentDir_ = std::move(path); }
     // Defines (or redefines) an environment variable for ExpandEnvironment.
     void SetEnvironmentVariable(std::string_view name, std::string_view value);
+    // Holds the drive's files to bytes in all (the drive must exist).
+    void SetCapacity(char drive, std::uint64_t bytes);
 
     void InjectFault(std::string_view path, std::uint32_t operations, std::uint32_t error);
     // Held open without sharing by another process.
@@ -102,6 +114,8 @@ class SimFiles : public os::Files {
     // The full path in its stored spelling (as far as it exists), or nullopt
     // for an invalid path.
     std::optional<std::string> FullPath(std::string_view path) const;
+    // The bytes of all files on the drive.
+    std::uint64_t UsedSpace(char drive) const;
 
     // ---- os::Files --------------------------------------------------------------------
     bool FileExists(std::string_view path) override;
@@ -109,6 +123,7 @@ class SimFiles : public os::Files {
     bool CreateDir(std::string_view path) override;
     bool RemoveDir(std::string_view path) override;
     bool CopyFileTo(std::string_view source, std::string_view target, bool failIfExists) override;
+    bool MoveFileOver(std::string_view source, std::string_view target) override;
     bool DeleteFileAt(std::string_view path) override;
     std::optional<std::uint32_t> GetAttributes(std::string_view path) override;
     bool SetAttributes(std::string_view path, std::uint32_t attributes) override;
@@ -155,10 +170,15 @@ class SimFiles : public os::Files {
     std::uint32_t FaultFor(std::string_view path, SimFileOp op) const;
     Node* EnsureFolder(const std::vector<std::string>& parts, std::size_t count);
     bool Fail(std::uint32_t error);
+    // Writes data into file, a file of the tree on drive, in place of what it
+    // held: false, with only what fits written, when the drive has no room.
+    bool Fill(Node& file, const std::string& drive, std::string_view data);
+    static std::uint64_t Bytes(const Node& node);
     void Collect(const Node& node, const std::string& prefix, std::vector<std::string>& out) const;
 
     std::unique_ptr<Node> top_;  // the drives are its children
     std::map<std::string, Fault> faults_;
+    std::map<std::string, std::uint64_t> capacity_;  // by drive ("C:")
     std::string programPath_ = "C:\\Setup\\Install.exe";
     std::string windowsDir_ = "C:\\WINDOWS";
     std::string currentDir_ = "C:\\Setup";

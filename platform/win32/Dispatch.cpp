@@ -17,11 +17,14 @@ bool HasPending() {
 }
 
 void RethrowPending() {
-    if (!pending)
-        return;
+    if (std::exception_ptr error = TakePending())
+        std::rethrow_exception(error);
+}
+
+std::exception_ptr TakePending() {
     std::exception_ptr error = std::move(pending);
     pending = nullptr;
-    std::rethrow_exception(error);
+    return error;
 }
 
 }  // namespace win32

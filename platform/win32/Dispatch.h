@@ -13,6 +13,8 @@ namespace win32 {
 void KeepPending(std::exception_ptr error);
 bool HasPending();
 void RethrowPending();
+// The kept error, which is no longer kept; null when there is none.
+std::exception_ptr TakePending();
 
 template <class F>
 void Guarded(F&& f) noexcept {

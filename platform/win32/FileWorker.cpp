@@ -6,38 +6,70 @@
 namespace win32 {
 
 void FileJob::Run() {
-    succeeded = kind == Kind::Copy ? Copy() : Delete();
+    switch (kind) {
+        case Kind::Copy:
+            succeeded = CopyFileW(source.c_str(), target.c_str(), failIfExists);
+            break;
+        case Kind::Move:
+            succeeded = Move();
+            break;
+        case Kind::Delete:
+            succeeded = Delete();
+            break;
+    }
     error = succeeded ? 0 : GetLastError();
 }
 
-BOOL FileJob::Copy() const {
-    if (!failIfExists)
-        ClearWayFor();
-    return CopyFileW(source.c_str(), target.c_str(), failIfExists);
+BOOL FileJob::Move() const {
+    // MoveFileExW rather than ReplaceFileW: one rename, which either happens
+    // or leaves both files as they were, for a target that exists and one
+    // that does not alike, and with the attributes the moved file has.
+    // ReplaceFileW needs an existing target, gives the new file the old
+    // one's attributes, and can fail half-way with the target moved away
+    // (ERROR_UNABLE_TO_MOVE_REPLACEMENT).
+    //
+    // Wine's server unlinks a replaced target itself, and when that frees a
+    // large file's cached pages it holds up every thread of the program. So
+    // the old file gets a second name first, which keeps it alive through
+    // the rename, and that name is then deleted here, where the pages go.
+    const std::wstring keeper = KeeperFor(target);
+    const bool kept = Keep(target, keeper);
+    const BOOL moved = MoveFileExW(source.c_str(), target.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const DWORD error = GetLastError();
+    if (kept)
+        DeleteQuietly(keeper, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    SetLastError(error);
+    return moved;
 }
 
-void FileJob::ClearWayFor() const {
-    // The existing target is deleted first, when nothing could make the
-    // outcome differ from a copy over it: the source can be read, and the
-    // target is an ordinary file that no one else has open. Over a large
-    // file, CopyFileW would have Wine's server cut it to nothing, holding up
-    // every thread of the program meanwhile. The source is held open until
-    // then, so that a target that is the source itself cannot be opened.
-    if (!Replaceable(target))
-        return;  // most often: there is none
-    FileHandle from(CreateFileW(source.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (from.valid())
-        DeleteQuietly(target, 0);
+std::wstring FileJob::KeeperFor(const std::wstring& path) {
+    const std::size_t slash = path.find_last_of(L"\\/:");
+    const std::size_t name = slash == std::wstring::npos ? 0 : slash + 1;
+    return path.substr(0, name) + L"~" + path.substr(name) + L".old";
 }
 
-bool FileJob::Replaceable(const std::wstring& path) {
-    // A read-only, hidden or system file, a folder or a link is left to
-    // CopyFileW, which refuses some of them.
+bool FileJob::Keep(const std::wstring& path, const std::wstring& keeper) {
+    // Only for a file whose second name can be deleted again: not a
+    // read-only one, nor one that another program holds without letting it
+    // be deleted (the move then fails as well).
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                          FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes &
+         (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+        return false;
+    if (!FileHandle(CreateFileW(path.c_str(), DELETE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr))
+             .valid())
+        return false;
+    if (CreateHardLinkW(keeper.c_str(), path.c_str(), nullptr))
+        return true;
+    // A name left by a run that was cut short goes, and is made anew.
+    if (GetLastError() != ERROR_ALREADY_EXISTS ||
+        !DeleteQuietly(keeper, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE))
+        return false;
+    return CreateHardLinkW(keeper.c_str(), path.c_str(), nullptr) != 0;
 }
 
 BOOL FileJob::Delete() const {

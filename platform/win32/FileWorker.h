@@ -1,6 +1,6 @@
 #pragma once
 // One thread, kept for the life of the file system object, that makes file
-// copies and deletions for the window's thread one at a time. Either can take
+// copies, moves and deletions for the window's thread one at a time. Each can take
 // long (a large file; the system holding back a writer while it flushes what
 // was written before; releasing the cached pages of a large file), and the
 // window has to go on answering and painting meanwhile. A thread kept for all
@@ -15,14 +15,14 @@
 
 namespace win32 {
 
-// One copy (CopyFileW) or deletion (as DeleteFileW): the paths in, the
-// outcome and its error code out.
+// One copy (CopyFileW), move over a target (MoveFileExW) or deletion (as
+// DeleteFileW): the paths in, the outcome and its error code out.
 struct FileJob {
-    enum class Kind { Copy, Delete };
+    enum class Kind { Copy, Move, Delete };
 
     Kind kind = Kind::Copy;
-    std::wstring source;  // a copy's
-    std::wstring target;  // the copy's target, or the file to delete
+    std::wstring source;  // a copy's or a move's
+    std::wstring target;  // the copy's or the move's target, or the file to delete
     BOOL failIfExists = FALSE;
     BOOL succeeded = FALSE;
     DWORD error = 0;
@@ -30,11 +30,13 @@ struct FileJob {
     void Run();
 
   private:
-    BOOL Copy() const;
+    BOOL Move() const;
     BOOL Delete() const;
-    // Deletes an existing target first where the copy's outcome stays the same.
-    void ClearWayFor() const;
-    static bool Replaceable(const std::wstring& path);
+    // "~NAME.old" in the file's folder: the second name a replaced file
+    // keeps during a move.
+    static std::wstring KeeperFor(const std::wstring& path);
+    // Gives an existing file the second name keeper; false when it has none.
+    static bool Keep(const std::wstring& path, const std::wstring& keeper);
     // Deletes the file if it can be opened for that with the given sharing.
     static bool DeleteQuietly(const std::wstring& path, DWORD sharing);
 };

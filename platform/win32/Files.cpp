@@ -60,21 +60,22 @@ bool Files::RemoveDir(std::string_view path) {
     return Note(RemoveDirectoryW(Widen(path).c_str()) != 0);
 }
 
-// A copy or a deletion can take long: hundreds of milliseconds to copy a few
-// hundred MiB, longer when the system holds back a writer while it flushes
-// what was written before, and tens of milliseconds to release the cached
-// pages of a large file that is deleted or overwritten. So every one runs on
+// A copy, a move or a deletion can take long: hundreds of milliseconds to
+// copy a few hundred MiB, longer when the system holds back a writer while it
+// flushes what was written before, and tens of milliseconds to release the
+// cached pages of a large file that is deleted or replaced. So every one runs on
 // the worker thread while this, the window's thread, waits and lets the
 // messages through as they arrive, by the message loop's own dispatch. This
 // is safe during an install run: the window is disabled, so no input reaches
 // it and no second job can start; a close request is refused while it is
 // disabled; and the worker shares nothing but the job, which this call owns
-// and the worker is through with before the call returns, also when a
-// message handler raises an error. The outcome and the error code are those
-// of the same CopyFileW or DeleteFileW made here.
+// and the worker is through with before the call returns. An error that a
+// message handler raises meanwhile does not come out of here: the file's
+// outcome is reported, and the error is raised by the next processing of
+// messages, as one raised after the file. The outcome and the error code are
+// those of the same CopyFileW, MoveFileExW or DeleteFileW made here.
 bool Files::OnWorker(FileJob& job) {
-    worker_->Run(job,
-                 [this] { windowing_.ProcessPendingMessages(); });  // rethrows a handler's error
+    worker_->Run(job, [this] { windowing_.DispatchPendingKeepingErrors(); });
     if (!job.succeeded)
         lastError_ = job.error;
     return job.succeeded != 0;
@@ -85,6 +86,23 @@ bool Files::CopyFileTo(std::string_view source, std::string_view target, bool fa
     job.source = Widen(source);
     job.target = Widen(target);
     job.failIfExists = failIfExists ? TRUE : FALSE;
+    return OnWorker(job);
+}
+
+bool Files::MoveFileOver(std::string_view source, std::string_view target) {
+    FileJob job;
+    job.kind = FileJob::Kind::Move;
+    job.source = Widen(source);
+    job.target = Widen(target);
+    // Onto a free name a move is one quick call, made here: handing it to
+    // the worker would cost more, a wake-up of each thread, which on a busy
+    // machine takes milliseconds. Only a replaced file can take long to go.
+    if (GetFileAttributesW(job.target.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        job.Run();
+        if (!job.succeeded)
+            lastError_ = job.error;
+        return job.succeeded != 0;
+    }
     return OnWorker(job);
 }
 

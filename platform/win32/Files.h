@@ -1,8 +1,8 @@
 #pragma once
 // The file system through the W functions. Every call that fails keeps the
-// system's error code for LastError. A copy or a deletion is made on a
-// worker thread and lets the window's messages through while it runs (see
-// FileWorker), through the same windowing.
+// system's error code for LastError. A copy, a deletion or a move that
+// replaces a file is made on a worker thread and lets the window's messages
+// through while it runs (see FileWorker), through the same windowing.
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class Windowing;
 
 class Files : public os::Files {
   public:
-    // The windowing is only held, not used, until a copy or deletion runs.
+    // The windowing is only held, not used, until a file job runs.
     explicit Files(Windowing& windowing);
     ~Files() override;
 
@@ -25,6 +25,7 @@ class Files : public os::Files {
     bool CreateDir(std::string_view path) override;
     bool RemoveDir(std::string_view path) override;
     bool CopyFileTo(std::string_view source, std::string_view target, bool failIfExists) override;
+    bool MoveFileOver(std::string_view source, std::string_view target) override;
     bool DeleteFileAt(std::string_view path) override;
     std::optional<std::uint32_t> GetAttributes(std::string_view path) override;
     bool SetAttributes(std::string_view path, std::uint32_t attributes) override;

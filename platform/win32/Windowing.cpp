@@ -1,6 +1,7 @@
 #include "platform/win32/Windowing.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/core/Exceptions.h"
 #include "platform/win32/Dispatch.h"
@@ -308,17 +309,42 @@ void Windowing::Dispatch(void* message) {
     reportedKey = {};
 }
 
-void Windowing::ProcessPendingMessages() {
+void Windowing::KeepQuit(std::uintptr_t exitCode) {
+    // Kept for the message loop, which takes it once the work that lets
+    // messages through is done. Posted again, it would wake a caller that
+    // waits for messages at once, over and over, and would come before the
+    // paints and timers behind it, so that the window stopped showing what
+    // the work does.
+    if (!pendingQuit_)
+        pendingQuit_ = static_cast<int>(exitCode);
+}
+
+void Windowing::RaiseKeptError() {
+    if (keptError_)
+        std::rethrow_exception(std::exchange(keptError_, nullptr));
+}
+
+void Windowing::DispatchPendingKeepingErrors() {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
-            // Kept here for the message loop, which takes it once the work
-            // that lets these messages through is done. Posted again, it
-            // would wake a caller that waits for messages at once, over and
-            // over, and would come before the paints and timers behind it,
-            // so that the window stopped showing what the work does.
-            if (!pendingQuit_)
-                pendingQuit_ = static_cast<int>(msg.wParam);
+            KeepQuit(msg.wParam);
+            continue;
+        }
+        Dispatch(&msg);
+        // Later errors of the same wait are dropped, as within one message:
+        // the first is the one to show.
+        if (std::exception_ptr error = TakePending(); error && !keptError_)
+            keptError_ = std::move(error);
+    }
+}
+
+void Windowing::ProcessPendingMessages() {
+    RaiseKeptError();
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            KeepQuit(msg.wParam);
             continue;
         }
         Dispatch(&msg);
@@ -327,6 +353,7 @@ void Windowing::ProcessPendingMessages() {
 }
 
 os::LoopTurn Windowing::HandleMessage() {
+    RaiseKeptError();
     if (pendingQuit_) {
         quitExitCode_ = *pendingQuit_;
         pendingQuit_.reset();

@@ -7,6 +7,7 @@
 // PeerProperties.h) and every child window a control ID of its own.
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,10 +81,22 @@ class Windowing : public os::Windowing {
     // character alone, the form answers it (default or cancel button).
     bool dialogKeyPending = false;
 
+    // ---- for the file worker ----------------------------------------------------
+    // Handles every pending message as ProcessPendingMessages does, but keeps
+    // the first error a handler raises for the next ProcessPendingMessages or
+    // HandleMessage to raise, instead of raising it here: the file call that
+    // waits meanwhile finishes first and reports its own outcome, and the
+    // error then reaches the application as one raised after the file.
+    void DispatchPendingKeepingErrors();
+
   private:
     // One message through the key preview, the dialog keys and the window
     // procedure.
     void Dispatch(void* message);
+    // Raises the error DispatchPendingKeepingErrors kept, if any.
+    void RaiseKeptError();
+    // Keeps a quit message taken off the queue for HandleMessage.
+    void KeepQuit(std::uintptr_t exitCode);
 
     // A quit message that ProcessPendingMessages took off the queue, with
     // its exit code, until HandleMessage returns it.
@@ -94,6 +107,7 @@ class Windowing : public os::Windowing {
     std::vector<std::pair<os::FontSpec, std::uintptr_t>> fonts_;
     void* richEditLibrary_ = nullptr;
     bool shuttingDown_ = false;
+    std::exception_ptr keptError_;
     int nextControlId_ = 100;  // clear of IDOK, IDCANCEL and the 0xFFFF of static texts
 };
 

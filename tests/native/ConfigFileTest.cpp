@@ -429,9 +429,9 @@ TEST_F(ConfigFileTest, AFailingSetterOrWriteFailsThePassAndIsReportedOnce) {
     EXPECT_FALSE(config->Load());
     EXPECT_EQ(widget->Count(), 3);
 
-    // A file that cannot be written: the commit fails inside the pass.
+    // A file that cannot be replaced: the commit fails inside the pass.
     config->SetMode(TConfigMode::cmFile);
-    sim.machine.Files().InjectFault(kFile, sim::fopWrite, 5);
+    sim.machine.Files().InjectFault(kFile, sim::fopMoveOnto, 5);
     events.clear();
     config->SetSaveErrorText("Not saved");
     EXPECT_FALSE(config->Save());
@@ -439,7 +439,7 @@ TEST_F(ConfigFileTest, AFailingSetterOrWriteFailsThePassAndIsReportedOnce) {
                                                 "SaveQuery Widget", "AfterSave", "SaveError"}));
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, "Not saved");
-    EXPECT_FALSE(sim.machine.Files().Contents(kFile).has_value());
+    EXPECT_EQ(sim.machine.Files().List("C:\\Setup"), std::vector<std::string>{});
 }
 
 TEST_F(ConfigFileTest, HostileStoredTextsLeaveTheValuesThatAreThere) {

@@ -327,6 +327,32 @@ TEST_F(ExIniFileTest, ALockedOrReadOnlyFileFailsLoudly) {
     EXPECT_EQ(FileText(), "[S]\r\nA=2\r\n");
 }
 
+TEST_F(ExIniFileTest, ACommitThatDoesNotFitLeavesTheFileWholeAndTheChangesPending) {
+    machine.Files().AddDrive('S');
+    const std::string file = "S:\\Install.cfg";
+    const std::string kept = "; the user's\r\n[S]\r\nA=1\r\n";
+    machine.Files().AddFile(file, kept);
+    auto ini = TExIniFile::Create(file);
+    ini->SetKeepComments(true);
+    ini->WriteString("S", "B", std::string(100, 'b'));
+    machine.Files().SetCapacity('S', kept.size() + 50);
+    try {
+        ini->Commit();
+        FAIL() << "Commit succeeded on a full drive";
+    } catch (const EIniFileError& e) {
+        EXPECT_EQ(e.Message(), "Cannot write file " + file + " (error 112)");
+    }
+    EXPECT_TRUE(ini->Modified());
+    EXPECT_EQ(machine.Files().Contents(file), kept);
+    EXPECT_EQ(machine.Files().List("S:\\"), std::vector<std::string>{"Install.cfg"});
+
+    // Once there is room, the same changes are written.
+    machine.Files().SetCapacity('S', 1000);
+    ini->Commit();
+    EXPECT_EQ(machine.Files().Contents(file), kept + "B=" + std::string(100, 'b') + "\r\n");
+    EXPECT_EQ(machine.Files().List("S:\\"), std::vector<std::string>{"Install.cfg"});
+}
+
 TEST_F(ExIniFileTest, RegistryLayoutIsOneSubkeyPerSection) {
     {
         auto ini = Registry(true);

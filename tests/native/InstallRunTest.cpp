@@ -22,6 +22,7 @@
 #include "platform/controls/Registry.h"
 #include "platform/controls/RichEdit.h"
 #include "platform/controls/Screen.h"
+#include "platform/core/StrUtils.h"
 #include "platform/sim/Machine.h"
 #include "runtime/ButtonPanel.h"
 #include "runtime/Vocalith.h"
@@ -386,6 +387,86 @@ TEST_F(InstallRunTest, TheProgramsOwnFolderIsNeverATarget) {
             Stop();
         }
     }
+}
+
+// ---- a copy that fails part-way, and an error in between ---------------------------------
+
+TEST_F(InstallRunTest, FailedCopiesLeaveTheEarlierInstallationWholeAndNothingHalfDone) {
+    InstallDelphi(2);
+    sim::SimFiles& fs = machine.Files();
+    fs.Remove(kDist + "\\OstrellVocalith30Design.dpl");
+    fs.Remove(kDist + "\\OstrellVocalith40Design.bpl");
+    // An earlier installation fills most of a small drive.
+    const std::string folder = "S:\\Vocalith";
+    fs.AddDrive('S');
+    Lines names;
+    for (const TargetGroup& g : GroupsFor(InstallTarget::Folder, {false, false, true})) {
+        for (const std::string& name : g.group->files) {
+            names.push_back(name);
+            if (name != "vcl50.de")
+                fs.AddFile(folder + "\\" + name, "earlier " + name);
+        }
+    }
+    fs.SetAttributes(folder + "\\ReadMeEng.txt", os::faReadOnly);
+    fs.SetCapacity('S', fs.UsedSpace('S') + 100);
+    // Larger than the room left: over an earlier copy, and a new file.
+    fs.AddFile(kDist + "\\Demo.zip", std::string(400, 'z'));
+    fs.AddFile(kDist + "\\Demo.exe", std::string(250, 'e'));
+    fs.AddFile(kDist + "\\vcl50.de", std::string(250, 'v'));
+    Start();
+    TypeFolder(folder);
+    Continue();
+
+    const Lines failed = {"Demo.zip", "Demo.exe", "ReadMeEng.txt", "vcl50.de"};
+    Lines wanted = {"Directory 'S:\\Vocalith' already exists."};
+    for (const std::string& name : names) {
+        const bool fails = std::find(failed.begin(), failed.end(), name) != failed.end();
+        wanted.push_back(fails
+                             ? "Error: File '" + name + "' could not be copied to '" + folder + "'."
+                             : "File '" + name + "' copied to '" + folder + "'.");
+        if (name == "vcl50.de") {
+            EXPECT_FALSE(fs.Exists(folder + "\\" + name));
+        } else if (fails) {
+            EXPECT_EQ(fs.Contents(folder + "\\" + name), "earlier " + name);
+        } else {
+            EXPECT_EQ(fs.Contents(folder + "\\" + name), fs.Contents(kDist + "\\" + name));
+            EXPECT_EQ(fs.Attributes(folder + "\\" + name), os::faNormal);
+        }
+    }
+    const Lines log = Log();
+    ASSERT_GE(log.size(), 2u + wanted.size());
+    EXPECT_EQ(Lines(log.begin() + 2, log.begin() + 2 + static_cast<long>(wanted.size())), wanted);
+    EXPECT_EQ(log.back(), "Finished.");
+    EXPECT_EQ(fs.Attributes(folder + "\\ReadMeEng.txt"), os::faReadOnly);
+    // Only the files of the groups: no temporary or partial file.
+    Lines expected = names;
+    expected.erase(std::find(expected.begin(), expected.end(), "vcl50.de"));
+    std::sort(expected.begin(), expected.end(),
+              [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+    EXPECT_EQ(FilesIn(fs, folder), expected);
+    EXPECT_EQ(BoxTexts(), (Lines{"Installation completed."}));
+}
+
+TEST_F(InstallRunTest, AnErrorOfAMessageHandlerIsShownAndTheRunGoesOn) {
+    InstallDelphi(2);
+    machine.Files().Remove(kDist + "\\OstrellVocalith30Design.dpl");
+    machine.Files().Remove(kDist + "\\OstrellVocalith40Design.bpl");
+    Start();
+    TypeFolder(kFolder);
+    std::size_t linesThen = 0;
+    machine.Windowing().PostCall([&] {
+        linesThen = Log().size();
+        throw Exception("A handler failed");
+    });
+    Continue();
+
+    // Shown after the first file, and every file still came.
+    EXPECT_EQ(linesThen, 4u);
+    EXPECT_EQ(BoxTexts(), (Lines{"A handler failed.", "Installation completed."}));
+    const Lines log = Log();
+    EXPECT_EQ(log.size(), 2u + 1u + 15u + 3u + 6u + 1u + 2u);
+    EXPECT_EQ(log.back(), "Finished.");
+    EXPECT_EQ(FilesIn(machine.Files(), kFolder).size(), 15u);
 }
 
 // ---- faults of the registration ----------------------------------------------------

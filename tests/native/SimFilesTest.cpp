@@ -165,6 +165,81 @@ TEST_F(SimFilesTest, CopyFollowsWindowsRules) {
     EXPECT_FALSE(fs.Exists("C:\\Bin\\x.bpl"));
 }
 
+TEST_F(SimFilesTest, AMoveTakesTheTargetsPlaceOrLeavesBothAsTheyWere) {
+    fs.AddDrive('D');
+    fs.AddFile("C:\\Bin\\~new.tmp", "new", os::faNormal);
+    fs.AddFile("C:\\Bin\\OLD.BPL", "old");
+    fs.SetShortName("C:\\Bin\\OLD.BPL", "OLD~1.BPL");
+    fs.AddFile("C:\\Bin\\Fixed.bpl", "fixed", os::faReadOnly);
+    fs.AddFile("C:\\Bin\\Busy.bpl", "busy");
+    fs.Lock("C:\\Bin\\Busy.bpl");
+    fs.AddDir("C:\\Bin\\Sub");
+    fs.AddFile("D:\\other.bpl", "other");
+    const std::vector<std::string> before = fs.AllPaths();
+
+    struct Case {
+        const char* source;
+        const char* target;
+        std::uint32_t error;
+    };
+    const Case failures[] = {
+        {"C:\\Bin\\~new.tmp", "C:\\Bin\\Fixed.bpl", 5},  // read-only
+        {"C:\\Bin\\~new.tmp", "C:\\Bin\\Sub", 5},        // a folder
+        {"C:\\Bin\\~new.tmp", "C:\\Bin\\Busy.bpl", 32},  // held open
+        {"C:\\Bin\\Busy.bpl", "C:\\Bin\\free.bpl", 32},  // held open
+        {"C:\\Bin\\~new.tmp", "D:\\other.bpl", 17},      // another drive
+        {"C:\\Bin\\missing", "C:\\Bin\\OLD.BPL", 2},
+        {"C:\\Bin\\Sub", "C:\\Bin\\moved", 5},  // folders are not moved
+        {"C:\\Bin\\~new.tmp", "C:\\Nowhere\\x.bpl", 3},
+    };
+    for (const Case& c : failures) {
+        SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
+        ExpectError(fs.MoveFileOver(c.source, c.target), c.error);
+    }
+    EXPECT_EQ(fs.AllPaths(), before);
+    EXPECT_EQ(fs.Contents("C:\\Bin\\Fixed.bpl"), "fixed");
+
+    // Over an existing file: the moved file with its contents and
+    // attributes, under the name as given; the old file and its short name go.
+    EXPECT_TRUE(fs.MoveFileOver("c:\\bin\\~NEW.tmp", "C:\\Bin\\old.bpl"));
+    EXPECT_EQ(fs.List("C:\\Bin"),
+              (std::vector<std::string>{"Busy.bpl", "Fixed.bpl", "old.bpl", "Sub\\"}));
+    EXPECT_EQ(fs.Contents("C:\\Bin\\old.bpl"), "new");
+    EXPECT_EQ(fs.Attributes("C:\\Bin\\old.bpl"), os::faNormal);
+    EXPECT_FALSE(fs.Exists("C:\\Bin\\OLD~1.BPL"));
+    // To a new name, and onto itself.
+    EXPECT_TRUE(fs.MoveFileOver("C:\\Bin\\old.bpl", "C:\\Bin\\Sub\\New.bpl"));
+    EXPECT_EQ(fs.Contents("C:\\Bin\\Sub\\New.bpl"), "new");
+    EXPECT_FALSE(fs.Exists("C:\\Bin\\old.bpl"));
+    EXPECT_TRUE(fs.MoveFileOver("C:\\Bin\\Sub\\New.bpl", "C:\\BIN\\SUB\\NEW.BPL"));
+    EXPECT_EQ(fs.List("C:\\Bin\\Sub"), std::vector<std::string>{"New.bpl"});
+}
+
+TEST_F(SimFilesTest, AFullDriveLeavesWhatFittedOfACopyOrAWrite) {
+    fs.AddDrive('D');
+    fs.SetCapacity('d', 10);
+    fs.AddFile("C:\\Dist\\Big.zip", "0123456789abcdef", os::faHidden);
+    fs.AddFile("D:\\App\\Old.zip", "older");
+    EXPECT_EQ(fs.UsedSpace('D'), 5u);
+
+    // An existing target is cut to nothing first: its room counts.
+    ExpectError(fs.CopyFileTo("C:\\Dist\\Big.zip", "D:\\App\\Old.zip", false), 112);
+    EXPECT_EQ(fs.Contents("D:\\App\\Old.zip"), "0123456789");
+    ExpectError(fs.CopyFileTo("C:\\Dist\\Big.zip", "D:\\App\\New.zip", false), 112);
+    EXPECT_EQ(fs.Contents("D:\\App\\New.zip"), "");              // nothing fitted
+    EXPECT_EQ(fs.Attributes("D:\\App\\New.zip"), os::faHidden);  // made as the source's
+    ExpectError(fs.WriteWholeFile("D:\\App\\Old.zip", "twelve bytes"), 112);
+    EXPECT_EQ(fs.Contents("D:\\App\\Old.zip"), "twelve byt");
+    EXPECT_EQ(fs.UsedSpace('D'), 10u);
+
+    // What fits is written; a move within the drive needs no room.
+    EXPECT_TRUE(fs.WriteWholeFile("D:\\App\\Old.zip", "ten bytes!"));
+    EXPECT_TRUE(fs.MoveFileOver("D:\\App\\Old.zip", "D:\\App\\New.zip"));
+    EXPECT_EQ(fs.Contents("D:\\App\\New.zip"), "ten bytes!");
+    // Other drives have no limit.
+    EXPECT_TRUE(fs.CopyFileTo("C:\\Dist\\Big.zip", "C:\\Big.zip", false));
+}
+
 TEST_F(SimFilesTest, ALockedFileFailsEverythingWithASharingViolation) {
     fs.AddFile("C:\\Dist\\Busy.dll", "busy");
     fs.AddFile("C:\\Dist\\Free.dll", "free");

@@ -38,6 +38,14 @@ fail() {
 
 note() { echo "-- $*"; }
 
+# skip REASON: the scenario cannot run on this machine; CTest reports it as
+# skipped (exit code 77), not as passed.
+SKIP_CODE=77
+skip() {
+    echo "SKIP: $*" >&2
+    exit "$SKIP_CODE"
+}
+
 # Fails with a clear message unless Wine, Xvfb and the Windows build are there.
 wine_require() {
     local tool

@@ -5,16 +5,25 @@
 //
 // "Copy" copies the file named in Source to Target (overwriting unless "Fail
 // if exists" is checked); "Copy list" copies every "source|target" line of
-// the list file named in Source. Each ends with one log line: the outcome, the
-// error code of a failure, and the time taken.
+// the list file named in Source. With "In one step" checked, each copy is the
+// install's: through a temporary file that then takes the target's place
+// (CopyFileReplacing). Each ends with one log line: the outcome, the error
+// code of a failure, and the time taken.
+//
+// "Fail" raises an error from its click handler, as a faulty message handler
+// would, after logging whether a copy was running meanwhile. The error is
+// logged by the message loop, after the copy's own line.
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/os/Backend.h"
 #include "platform/win32/Backend.h"
+#include "runtime/FileReplace.h"
 #include "tests/wine/BackendLoop.h"
 
 namespace {
@@ -52,13 +61,17 @@ class CopyForm {
                   os::Rect bounds, Control* parent);
     void CopyOne();
     void CopyList();
+    bool Copy(const std::string& source, const std::string& target, bool failIfExists);
 
     std::vector<std::unique_ptr<Control>> controls_;
     Control* form_ = nullptr;
     Control* source_ = nullptr;
     Control* target_ = nullptr;
     Control* failIfExists_ = nullptr;
+    Control* inOneStep_ = nullptr;
     Control* log_ = nullptr;
+    bool copying_ = false;
+    std::uint32_t lastError_ = 0;
 };
 
 void Control::PeerClicked() {
@@ -97,9 +110,12 @@ CopyForm::CopyForm() {
     source_ = &Make("Source", os::PeerKind::ComboBox, "", {8, 8, 400, 21}, form_);
     target_ = &Make("Target", os::PeerKind::ComboBox, "", {8, 36, 400, 21}, form_);
     failIfExists_ = &Make("CheckFailIfExists", os::PeerKind::CheckBox, "Fail if exists",
-                          {8, 64, 150, 17}, form_);
-    Make("BtnCopy", os::PeerKind::PushButton, "Copy", {216, 62, 92, 25}, form_);
-    Make("BtnCopyList", os::PeerKind::PushButton, "Copy list", {316, 62, 92, 25}, form_);
+                          {8, 64, 100, 17}, form_);
+    inOneStep_ =
+        &Make("CheckInOneStep", os::PeerKind::CheckBox, "In one step", {112, 64, 90, 17}, form_);
+    Make("BtnCopy", os::PeerKind::PushButton, "Copy", {206, 62, 64, 25}, form_);
+    Make("BtnCopyList", os::PeerKind::PushButton, "Copy list", {274, 62, 64, 25}, form_);
+    Make("BtnFail", os::PeerKind::PushButton, "Fail", {342, 62, 64, 25}, form_);
     log_ = &Make("LogView", os::PeerKind::RichEdit, "", {8, 96, 400, 156}, form_);
     form_->Peer().SetVisible(true);
 }
@@ -107,6 +123,11 @@ CopyForm::CopyForm() {
 void CopyForm::Clicked(const std::string& name) {
     if (name == "CheckFailIfExists") {
         failIfExists_->Peer().SetChecked(!failIfExists_->Peer().Checked());
+    } else if (name == "CheckInOneStep") {
+        inOneStep_->Peer().SetChecked(!inOneStep_->Peer().Checked());
+    } else if (name == "BtnFail") {
+        Log(copying_ ? "fail clicked during a copy" : "fail clicked");
+        throw std::runtime_error("the click handler failed");
     } else if (name == "BtnCopy") {
         CopyOne();
     } else if (name == "BtnCopyList") {
@@ -120,15 +141,26 @@ std::string Millis(std::chrono::steady_clock::time_point since) {
     return std::to_string(ms.count()) + " ms";
 }
 
+bool CopyForm::Copy(const std::string& source, const std::string& target, bool failIfExists) {
+    copying_ = true;
+    if (inOneStep_->Peer().Checked()) {
+        lastError_ = CopyFileReplacing(source, target);
+    } else {
+        os::Files& files = os::files();
+        lastError_ = files.CopyFileTo(source, target, failIfExists) ? 0 : files.LastError();
+    }
+    copying_ = false;
+    return lastError_ == 0;
+}
+
 void CopyForm::CopyOne() {
-    os::Files& files = os::files();
     auto start = std::chrono::steady_clock::now();
     form_->Peer().SetText(kCopyingTitle);
-    bool copied = files.CopyFileTo(source_->Peer().Text(), target_->Peer().Text(),
-                                   failIfExists_->Peer().Checked());
+    bool copied =
+        Copy(source_->Peer().Text(), target_->Peer().Text(), failIfExists_->Peer().Checked());
     form_->Peer().SetText(kTitle);
-    Log(std::string("copy ") + (copied ? "ok" : "failed " + std::to_string(files.LastError())) +
-        " in " + Millis(start));
+    Log(std::string("copy ") + (copied ? "ok" : "failed " + std::to_string(lastError_)) + " in " +
+        Millis(start));
 }
 
 void CopyForm::CopyList() {
@@ -156,7 +188,7 @@ void CopyForm::CopyList() {
     form_->Peer().SetText(kCopyingTitle);
     int copied = 0;
     for (const auto& [from, to] : pairs)
-        copied += files.CopyFileTo(from, to, false) ? 1 : 0;
+        copied += Copy(from, to, false) ? 1 : 0;
     form_->Peer().SetText(kTitle);
     Log("copied " + std::to_string(copied) + " of " + std::to_string(pairs.size()) + " in " +
         Millis(start));

@@ -3,6 +3,11 @@
 # meanwhile is made on the window's thread and neither waits for the other; a
 # copy overwrites, refuses an existing target when asked to, and fails with
 # the system's error for a missing source and for one another process holds.
+# A message handler that fails during a copy does not cut the copy short: the
+# copy reports its own outcome, and the error comes after it. A copy in one
+# step (the install's) replaces its target, or, when another process holds
+# the target, fails (access denied under Wine, a sharing violation on
+# Windows) and leaves it and no temporary file.
 NEEDS=(CopyProbe.exe)
 
 scenario() {
@@ -48,11 +53,41 @@ scenario() {
     cmp -s "$big" "$(unix_path 'C:\Copy\copy.bin')" || fail "the copy did not overwrite its target"
 
     # A copy onto its own source fails and leaves it whole.
-    local last
     last=$(robot window class=TCopyProbeForm :: settext Source 'C:\Copy\copy.bin' :: click BtnCopy \
         :: text LogView | tr -d '\r' | tail -n1)
     [[ $last == 'copy failed 32 in '* ]] || fail "a copy onto itself ended with '$last'"
     cmp -s "$big" "$(unix_path 'C:\Copy\copy.bin')" || fail "a copy onto itself changed the file"
+
+    note "a click handler that fails while a copy runs"
+    robot window class=TCopyProbeForm :: settext Source 'C:\Copy\big.bin' \
+        :: settext Target 'C:\Copy\copy2.bin' :: post-click BtnCopy :: post-click BtnFail \
+        :: expect-contains LogView 'error: the click handler failed'
+    log=$(robot window class=TCopyProbeForm :: text LogView | tr -d '\r')
+    echo "$log" | tail -n3
+    grep -qx 'fail clicked during a copy' <<<"$log" ||
+        fail "the failing click did not come while the copy ran: the check proves nothing"
+    sed -n '/^fail clicked during a copy$/,$p' <<<"$log" | sed 's/ in [0-9]* ms$//' >"$SCENARIO_DIR/order.txt"
+    printf '%s\n' 'fail clicked during a copy' 'copy ok' 'error: the click handler failed' |
+        diff -u - "$SCENARIO_DIR/order.txt" >&2 || fail "the copy did not end with its own line before the error"
+    cmp -s "$big" "$(unix_path 'C:\Copy\copy2.bin')" || fail "the copy differs from its source"
+
+    note "a copy in one step"
+    local folder last
+    folder=$(unix_path 'C:\Copy')
+    printf 'the earlier copy\r\n' >"$folder/copy2.bin"
+    robot window class=TCopyProbeForm :: click CheckInOneStep :: expect-check CheckInOneStep 1
+    hold_open 'C:\Copy\copy2.bin' 60000
+    last=$(robot window class=TCopyProbeForm :: click BtnCopy :: text LogView | tr -d '\r' | tail -n1)
+    # Wine's server refuses to move over a file held open: access denied.
+    [[ $last =~ ^copy\ failed\ (5|32)\ in ]] || fail "a copy in one step onto a held file ended with '$last'"
+    release_holds
+    file_expect 'C:\Copy\copy2.bin' $'the earlier copy\r'
+    [ -z "$(ls "$folder" | grep '^~')" ] || fail "a temporary file is left: $(ls "$folder")"
+    last=$(robot window class=TCopyProbeForm :: click BtnCopy :: text LogView | tr -d '\r' | tail -n1)
+    [[ $last == 'copy ok in '* ]] || fail "a copy in one step ended with '$last'"
+    cmp -s "$big" "$folder/copy2.bin" || fail "the copy in one step did not replace its target"
+    [ -z "$(ls "$folder" | grep '^~')" ] || fail "a temporary file is left: $(ls "$folder")"
+    robot window class=TCopyProbeForm :: click CheckInOneStep :: expect-check CheckInOneStep 0
 
     local held=$SCENARIO_DIR/held.txt
     robot hold-open 'C:\Copy\big.bin' 5000 >"$held" &
