@@ -275,7 +275,8 @@ bool TCustomConfigFile::RunGuarded(bool loading, Steps steps) {
             std::rethrow_exception(failure);
         store_->Commit();
         return true;
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Any failure, of whatever type, ends the pass with false.
         if (loading) {
             if (showLoadError_)
                 Msg(loadErrorText_, loadErrorCaption_, mkError, 0, 0);

@@ -170,7 +170,7 @@ std::unique_ptr<TExIniFile> TExIniFile::CreateInRegistry(TRegistryKey root, cons
 TExIniFile::~TExIniFile() {
     try {
         Commit();
-    } catch (const std::exception&) {
+    } catch (...) {
         // Nothing can be reported from a destructor; Commit first to know.
     }
 }

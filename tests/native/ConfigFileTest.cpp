@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ControlTestSupport.h"
 #include "config/ConfigClasses.h"
 #include "platform/core/Exceptions.h"
@@ -440,6 +442,22 @@ TEST_F(ConfigFileTest, AFailingSetterOrWriteFailsThePassAndIsReportedOnce) {
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, "Not saved");
     EXPECT_FALSE(sim.machine.Files().Contents(kFile).has_value());
+}
+
+TEST_F(ConfigFileTest, AFailureOfAnyTypeFailsThePassAndGoesNoFurther) {
+    struct NotAnException {};
+    Record(*config);
+    config->BeforeLoad = [](TObject*, TExIniFile*) { throw NotAnException{}; };
+    config->AfterSave = [](TObject*, TExIniFile*) { throw 7; };
+    bool result = true;
+    EXPECT_NO_THROW(result = config->Load());
+    EXPECT_FALSE(result);
+    EXPECT_NO_THROW(result = config->Save());
+    EXPECT_FALSE(result);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "LoadError"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "SaveError"), 1);
+    EXPECT_EQ(config->BusyState(), TConfigBusyState::idle);
+    EXPECT_EQ(config->Store(), nullptr);
 }
 
 TEST_F(ConfigFileTest, HostileStoredTextsLeaveTheValuesThatAreThere) {

@@ -210,6 +210,33 @@ TEST_F(ExIniFileTest, TheFileIsWrittenOnlyWhenSomethingChanged) {
     EXPECT_FALSE(machine.Files().Exists("C:\\Setup\\Other.cfg"));
 }
 
+// The machine's backend, whose file system can be made to raise something
+// that is no standard exception at all, as a foreign layer might.
+struct RaisingFilesBackend : os::Backend {
+    explicit RaisingFilesBackend(sim::Machine& m) : machine(m) {}
+    os::Registry& registry() override { return machine.registry(); }
+    os::Files& files() override {
+        if (raise)
+            throw 42;
+        return machine.files();
+    }
+    os::Shell& shell() override { return machine.shell(); }
+    os::Windowing& windowing() override { return machine.windowing(); }
+    sim::Machine& machine;
+    bool raise = false;
+};
+
+TEST_F(ExIniFileTest, TheDestructorKeepsEveryFailureOfItsCommitToItself) {
+    RaisingFilesBackend raising(machine);
+    os::ScopedBackend installed(raising);
+    auto ini = File();
+    ini->WriteString("S", "A", "1");
+    raising.raise = true;
+    EXPECT_NO_THROW(ini.reset());
+    raising.raise = false;
+    EXPECT_FALSE(machine.Files().Exists(kFile));
+}
+
 TEST_F(ExIniFileTest, DeleteKeyAndEraseSectionInAFile) {
     machine.Files().AddFile(kFile, "[A]\nX=1\nY=2\nX=3\n[B]\nZ=4\n[a]\nW=5\n");
     {

@@ -412,6 +412,37 @@ TEST_F(InstallRunTest, RegistrationFaults) {
     EXPECT_EQ(BoxTexts(), (Lines{"Installation completed."}));
 }
 
+TEST_F(InstallRunTest, ARegistryFailureOfAnyTypeIsTheRegistrationsAlone) {
+    struct NotAnException {};
+    InstallDelphi(2);
+    machine.Registry().SetString(HKCU, kDisabled[2], Bin(2, kDesign[2]), "off");
+    for (bool install : {true, false}) {
+        SCOPED_TRACE(install ? "install" : "uninstall");
+        Start();
+        if (!install)
+            Uninstall();
+        // Writing the package's value, and deleting it, raise.
+        machine.Registry().onChangeValue = [&](std::string_view name) {
+            if (name == Bin(2, kDesign[2]))
+                throw NotAnException{};
+        };
+        Continue();
+        machine.Registry().onChangeValue = nullptr;
+        const Lines log = Log();
+        if (install) {
+            EXPECT_EQ(Lines(log.end() - 3, log.end()),
+                      (Lines{"Package 'OstrellVocalith50Design.bpl' could not be registered to "
+                             "Delphi.",
+                             "", "Finished."}));
+        }
+        EXPECT_EQ(BoxTexts().back(),
+                  install ? "Installation completed." : "Deinstallation completed.");
+        Stop();
+    }
+    EXPECT_FALSE(machine.Registry().GetString(HKCU, kKnown[2], Bin(2, kDesign[2])));
+    EXPECT_EQ(machine.Registry().GetString(HKCU, kDisabled[2], Bin(2, kDesign[2])), "off");
+}
+
 TEST_F(InstallRunTest, OnlyTheChosenVersionsAreRegistered) {
     InstallAllDelphis();
     for (int v = 0; v < 3; ++v)
