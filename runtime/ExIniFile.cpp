@@ -323,8 +323,9 @@ std::string TExIniFile::SectionKey(const std::string& section) const {
 }
 
 void TExIniFile::CheckWritable() const {
-    if (!forWriting_) {
-        throw ERegistryException("Registry key " + path_ + " is open for reading only");
+    // A store for reading writes only below a key that is there already.
+    if (!forWriting_ && !os::registry().KeyExists(RegistryRootOf(root_), path_)) {
+        throw ERegistryException("Registry key " + path_ + " does not exist");
     }
 }
 

@@ -444,6 +444,21 @@ TEST_F(ConfigFileTest, AFailingSetterOrWriteFailsThePassAndIsReportedOnce) {
     EXPECT_FALSE(sim.machine.Files().Contents(kFile).has_value());
 }
 
+TEST_F(ConfigFileTest, LoadHandlersMayWriteThroughTheRegistryStore) {
+    ASSERT_TRUE(config->Save());  // the key is there
+    config->BeforeLoad = [](TObject*, TExIniFile* s) { s->WriteString("Extra", "Before", "1"); };
+    config->AfterLoad = [](TObject*, TExIniFile* s) { s->WriteString("Extra", "After", "2"); };
+    EXPECT_TRUE(config->Load());
+    EXPECT_EQ(Stored("Extra", "Before"), "1");
+    EXPECT_EQ(Stored("Extra", "After"), "2");
+
+    // A load makes no key: without one, the handler's write fails the pass.
+    sim.machine.Registry().DeleteKey(kUser, kPath);
+    EXPECT_FALSE(config->Load());
+    EXPECT_FALSE(sim.machine.Registry().KeyExists(kUser, kPath));
+    EXPECT_EQ(sim.machine.Registry().OpenHandles(), 0u);
+}
+
 TEST_F(ConfigFileTest, AFailureOfAnyTypeFailsThePassAndGoesNoFurther) {
     struct NotAnException {};
     Record(*config);

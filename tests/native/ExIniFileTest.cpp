@@ -443,7 +443,29 @@ TEST_F(ExIniFileTest, DeleteKeyAndEraseSectionInTheRegistry) {
     EXPECT_EQ(reg.SubKeyNames(root, kPath), std::vector<std::string>{"A"});
     EXPECT_EQ(reg.ValueNames(root, std::string(kPath) + "\\A"), std::vector<std::string>{"Y"});
     EXPECT_TRUE(reg.ValueNames(root, kPath).empty());
-    EXPECT_THROW(Registry(false)->DeleteKey("A", "Y"), ERegistryException);
+}
+
+TEST_F(ExIniFileTest, AStoreForReadingWritesBelowAnExistingKeyWithoutCreatingIt) {
+    sim::SimRegistry& reg = machine.Registry();
+    const auto root = os::RootKey::CurrentUser;
+    reg.SetString(root, std::string(kPath) + "\\A", "Y", "2");
+    {
+        auto ini = Registry(false);
+        ini->WriteString("A", "Y", "3");
+        ini->WriteString("New", "Z", "4");  // a section's subkey is made
+        ini->DeleteKey("A", "Y");
+        EXPECT_EQ(ini->ReadString("New", "Z", ""), "4");
+    }
+    EXPECT_EQ(reg.SubKeyNames(root, kPath), (std::vector<std::string>{"A", "New"}));
+    EXPECT_TRUE(reg.ValueNames(root, std::string(kPath) + "\\A").empty());
+
+    // Once the key is gone, nothing brings it back.
+    reg.DeleteKey(root, kPath);
+    auto ini = Registry(false);
+    EXPECT_THROW(ini->WriteString("A", "Y", "5"), ERegistryException);
+    EXPECT_THROW(ini->DeleteKey("A", "Y"), ERegistryException);
+    EXPECT_FALSE(reg.KeyExists(root, kPath));
+    EXPECT_EQ(reg.OpenHandles(), 0u);
 }
 
 }  // namespace
