@@ -68,9 +68,12 @@ const TClassType& TCustomConfigFile::StaticClass() {
 TCustomConfigFile::TCustomConfigFile(TComponent* owner)
     : TExComponent(owner),
       superForm_(dynamic_cast<TSuperForm*>(owner)),
-      entries_(std::make_unique<TComponentEntries>(this, 0)) {
-    // No handler can be assigned yet, and a descendant's override is not
-    // reached from here: this call only keeps the order of construction.
+      entries_(std::make_unique<TComponentEntries>(this, 0)) {}
+
+void TCustomConfigFile::AfterConstruction() {
+    TExComponent::AfterConstruction();
+    // No handler can be assigned yet; a descendant that overrides
+    // GetDefaults puts its defaults in place here.
     GetDefaults();
 }
 

@@ -30,7 +30,7 @@ const TClassType& TMRUComboBox::StaticClass() {
 }
 
 TCustomMRUComboBox::TCustomMRUComboBox(TComponent* owner) : TWinControl(owner) {
-    field_ = new TComboBoxEx(this);
+    field_ = Create<TComboBoxEx>(this);
     field_->SetName(kFieldName);
     field_->SetParent(this);
     field_->OnEnter = [this](TObject* sender) { FieldEnter(sender); };
@@ -316,9 +316,9 @@ void TCustomMRUComboBox::RecreateButton(const std::string& caption, bool visible
     }
     TControl* button = nullptr;
     if (buttonTabStop_) {
-        button = new TBitBtn(this);
+        button = Create<TBitBtn>(this);
     } else {
-        button = new TSpeedButton(this);
+        button = Create<TSpeedButton>(this);
     }
     button->OnClick = [this](TObject*) { DoButtonClick(); };
     button_ = button;

@@ -51,7 +51,7 @@ bool IsFullyQualified(const std::string& path) {
 }
 
 TInstallRun::TInstallRun(TWinControl& window, const TVocalith& texts, TRegistry& registry)
-    : texts_(texts), registry_(registry), log_(new TRichEdit(&window)) {
+    : texts_(texts), registry_(registry), log_(TComponent::Create<TRichEdit>(&window)) {
     log_->SetAlign(alClient);
     log_->SetParentColor(true);
     log_->SetReadOnly(true);

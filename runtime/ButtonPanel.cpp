@@ -244,7 +244,7 @@ void TButtonPanel::UpdateButtons() {
     for (int i = 0; i < buttons_->Count(); ++i) {
         TButtonItem& item = *buttons_->GetItem(i);
         if (item.button_ == nullptr) {
-            item.button_ = new TBitBtn(this);
+            item.button_ = Create<TBitBtn>(this);
             // Named after its place, so that automation tools can find it.
             item.button_->SetName("Button" + std::to_string(item.ID()));
             item.button_->SetParent(this);

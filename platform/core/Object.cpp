@@ -81,6 +81,15 @@ void FreeComponent(TComponent* component) {
     delete component;
 }
 
+void CompleteConstruction(TComponent* component) {
+    try {
+        component->AfterConstruction();
+    } catch (...) {
+        FreeComponent(component);
+        throw;
+    }
+}
+
 bool IsValidIdent(std::string_view name) {
     if (name.empty())
         return false;

@@ -3,6 +3,11 @@
 // with defined properties for form descriptions) and TComponent (owner, name,
 // tag, component state, Loaded).
 //
+// Creation: a component is made through TComponent::Create<T> (in code) or
+// its class's TClassType::Create (the form-description reader). Either runs
+// AfterConstruction once the most-derived constructor has finished, so that
+// virtual calls made there reach every override, as a constructor's cannot.
+//
 // Ownership: a component's owner frees it. The owner's component list is the
 // owning list; a component destroyed earlier (through DeleteClass or delete)
 // leaves its owner's list first. Free-standing objects are held in
@@ -65,6 +70,14 @@ class TComponent : public TPersistent {
     ~TComponent() override;
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
+
+    // Makes a T owned by owner and completes it (AfterConstruction). When
+    // that raises, the component is freed again and the error goes on.
+    template <class T>
+    static T* Create(TComponent* owner);
+    // The step after construction, run once by Create: the whole object
+    // exists, so the virtual calls of a construction belong here.
+    virtual void AfterConstruction() {}
 
     TComponent* Owner() const { return owner_; }
     const std::string& Name() const { return name_; }
@@ -138,6 +151,18 @@ class TComponent : public TPersistent {
 
 // Frees a component: BeforeDestruction, then the destructor.
 void FreeComponent(TComponent* component);
+
+// Completes a component that Create<T> or a class's Create has just made:
+// AfterConstruction, and on a failure there frees it and raises again.
+void CompleteConstruction(TComponent* component);
+
+template <class T>
+T* TComponent::Create(TComponent* owner) {
+    static_assert(std::is_base_of_v<TComponent, T>, "Create makes components");
+    T* component = new T(owner);
+    CompleteConstruction(component);
+    return component;
+}
 
 // Frees the object, if there is one, and clears the variable.
 template <class T>

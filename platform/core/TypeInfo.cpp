@@ -322,6 +322,12 @@ const TMethodInfo* TClassType::FindMethod(std::string_view name) const {
 }
 
 TComponent* TClassType::Create(TComponent* owner) const {
+    TComponent* component = Construct(owner);
+    CompleteConstruction(component);
+    return component;
+}
+
+TComponent* TClassType::Construct(TComponent* owner) const {
     if (!ctor_)
         throw EClassNotFound("Class " + name_ + " cannot be created");
     return ctor_(owner);

@@ -178,9 +178,14 @@ class TClassType {
     const TFieldInfo* FindField(std::string_view name) const;    // case-insensitive
     // The fields this class declares itself (without its bases').
     const std::vector<TFieldInfo>& OwnFields() const { return ownFields_; }
-    // Creates a component of this class (the virtual constructor); null for a
-    // class that cannot be created from a description.
+    // Creates a component of this class (the virtual constructor) and
+    // completes it (AfterConstruction); EClassNotFound for a class that
+    // cannot be created from a description.
     TComponent* Create(TComponent* owner) const;
+    // The virtual constructor alone, for tools that look at what a class's
+    // constructor gives before anything else runs; the caller completes or
+    // frees the component.
+    TComponent* Construct(TComponent* owner) const;
     bool CanCreate() const { return static_cast<bool>(ctor_); }
 
     TClassType(TClassType&&) = default;

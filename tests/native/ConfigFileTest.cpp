@@ -105,6 +105,27 @@ const TClassType& TConfigValues::StaticClass() {
     return type;
 }
 
+// A descendant whose defaults come from its own GetDefaults.
+class TDefaultsConfig : public TConfigFile {
+    PF_CLASS(TDefaultsConfig)
+  public:
+    using TConfigFile::TConfigFile;
+    int defaults = 0;
+
+  protected:
+    void GetDefaults() override {
+        TConfigFile::GetDefaults();
+        ++defaults;
+        SetSection("Own defaults");
+    }
+};
+
+const TClassType& TDefaultsConfig::StaticClass() {
+    static const TClassType type =
+        TClassType::Define<TDefaultsConfig, TConfigFile>("TDefaultsConfig");
+    return type;
+}
+
 class ConfigFileTest : public ::testing::Test {
   protected:
     SimApp sim;
@@ -442,6 +463,23 @@ TEST_F(ConfigFileTest, AFailingSetterOrWriteFailsThePassAndIsReportedOnce) {
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, "Not saved");
     EXPECT_FALSE(sim.machine.Files().Contents(kFile).has_value());
+}
+
+TEST_F(ConfigFileTest, ADescendantsGetDefaultsRunsOnceWhenItIsMade) {
+    RegisterComponentClass(TDefaultsConfig::StaticClass());
+    auto* inCode = TComponent::Create<TDefaultsConfig>(form);
+    auto* read = TComponent::Create<TConfigTestForm>(Application);
+    ReadComponentFromText(*read,
+                          "object ConfigTestForm: TConfigTestForm\n"
+                          "  object Described: TDefaultsConfig\n"
+                          "  end\n"
+                          "end\n");
+    auto* described = dynamic_cast<TDefaultsConfig*>(read->FindComponent("Described"));
+    ASSERT_NE(described, nullptr);
+    for (TDefaultsConfig* c : {inCode, described}) {
+        EXPECT_EQ(c->defaults, 1);
+        EXPECT_EQ(c->Section(), "Own defaults");
+    }
 }
 
 TEST_F(ConfigFileTest, LoadHandlersMayWriteThroughTheRegistryStore) {
