@@ -5,6 +5,8 @@
 //     label referring to a check box by name, and freeing the form it read;
 //   - a configuration pass over an entry that keeps one property of each item
 //     of a large collection (a button bar of many buttons);
+//   - writing a history string of many entries into a history combo box,
+//     which keeps only a few of them;
 //   - the INI store writing many new values into an empty file, and deleting
 //     a key that stands many times in a file.
 // A benchmark, not a test: it prints what it measured (the best of a few
@@ -21,6 +23,7 @@
 
 #include "config/ConfigClasses.h"
 #include "config/ConfigFile.h"
+#include "controls/MRUComboBox.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
 #include "platform/os/Backend.h"
@@ -112,7 +115,7 @@ void Report(const char* what, std::size_t bytes, double ms) {
 
 }  // namespace
 
-// hostile_bench [path] [reader] [entries] [ini]: the parts named, or all of them.
+// hostile_bench [path] [reader] [entries] [history] [ini]: the parts named, or all of them.
 int main(int argc, char** argv) {
     auto runs = [&](std::string_view part) {
         return argc < 2 || std::find(argv + 1, argv + argc, part) != argv + argc;
@@ -169,6 +172,17 @@ int main(int argc, char** argv) {
         if (!saved)
             std::printf("(the pass failed)\n");
         Report("configuration pass, collection entry", text.size(), ms);
+    }
+
+    for (std::size_t size : runs("history") ? sizes : std::span<const std::size_t>{}) {
+        std::string history;
+        for (int i = 0; history.size() < size; ++i)
+            history += "C:\\Folder" + std::to_string(i) + ";";
+        TForm form(nullptr);
+        auto* box = TComponent::Create<TMRUComboBox>(&form);
+        box->SetParent(&form);
+        double ms = BestOf(rounds, none, [&] { box->SetHistory(history); });
+        Report("history combo box, History written", history.size(), ms);
     }
 
     for (std::size_t size : runs("ini") ? sizes : std::span<const std::size_t>{}) {
