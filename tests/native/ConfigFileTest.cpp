@@ -531,6 +531,15 @@ TEST_F(ConfigFileTest, HostileStoredTextsLeaveTheValuesThatAreThere) {
     EXPECT_FALSE(config->Load());
     EXPECT_EQ(widget->History(), "C:\\Good;");
     EXPECT_EQ(widget->Count(), 3);  // "\"9" is no number
+
+    // A number that the property's 32 bits cannot hold fails the pass too.
+    for (const char* number : {"4294967396", "-2147483649"}) {
+        SCOPED_TRACE(number);
+        sim.machine.Files().WriteWholeFile(
+            kFile, std::string("[TConfigTestForm]\r\nWidget.Count=") + number + "\r\n");
+        EXPECT_FALSE(config->Load());
+        EXPECT_EQ(widget->Count(), 3);
+    }
 }
 
 TEST_F(ConfigFileTest, SuperFormStateNeedsASuperFormOwner) {
