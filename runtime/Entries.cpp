@@ -250,10 +250,9 @@ void TComponentEntry::EntryChanged() {
 }
 
 void TComponentEntry::AddEntry(std::unique_ptr<TPropertyEntry> entry) {
-    for (const auto& existing : properties_) {
-        if (SameText(existing->Path(), entry->Path()))
-            return;
-    }
+    // Paths fold as SameText folds them; a path listed again is left out.
+    if (!paths_.insert(UpperCase(entry->Path())).second)
+        return;
     properties_.push_back(std::move(entry));
 }
 
@@ -330,6 +329,7 @@ void TComponentEntry::Prepare() {
     for (auto& p : properties_)
         retired_.push_back(std::move(p));
     properties_.clear();
+    paths_.clear();
     error_.clear();
     prepared_ = true;
     try {
@@ -341,6 +341,7 @@ void TComponentEntry::Prepare() {
         for (auto& p : properties_)
             retired_.push_back(std::move(p));
         properties_.clear();
+        paths_.clear();
         error_ = (ref_ != nullptr ? ref_->Name() + ": " : std::string()) + e.Message();
     }
 }
