@@ -230,7 +230,8 @@ void TButtonPanel::SetBounds(int left, int top, int width, int height) {
 
 void TButtonPanel::Notification(TComponent* component, TOperation operation) {
     TCustomPanel::Notification(component, operation);
-    if (operation != TOperation::opRemove || buttons_ == nullptr)
+    // While the bar is destroyed its items have forgotten their buttons.
+    if (operation != TOperation::opRemove || buttons_ == nullptr || IsDestroying())
         return;
     // A button freed by someone else must not be used or freed again.
     for (int i = 0; i < buttons_->Count(); ++i) {

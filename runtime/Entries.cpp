@@ -229,7 +229,17 @@ void TComponentEntry::SetRef(TComponent* component) {
     if (component == ref_)
         return;
     ref_ = component;
+    WatchRef();
     EntryChanged();
+}
+
+void TComponentEntry::WatchRef() {
+    // The component that holds the entries hears when ref_ is freed, whoever
+    // owns it, and forwards that to the collection.
+    auto* holder =
+        Collection() != nullptr ? dynamic_cast<TComponent*>(Collection()->GetOwner()) : nullptr;
+    if (ref_ != nullptr && holder != nullptr)
+        ref_->FreeNotification(holder);
 }
 
 std::string TComponentEntry::DisplayName() const {
@@ -239,6 +249,7 @@ std::string TComponentEntry::DisplayName() const {
 void TComponentEntry::Assign(const TPersistent& source) {
     if (const auto* other = dynamic_cast<const TComponentEntry*>(&source)) {
         ref_ = other->ref_;
+        WatchRef();
         AssignEntry(*other);
         return;
     }

@@ -209,6 +209,8 @@ class TComponentEntry : public TCustomEntry {
     friend class TMainEntry;
     // Resolves the entry into property entries, or remembers why it cannot.
     void Prepare();
+    // Asks that the holder of the entries hear when ref_ is freed.
+    void WatchRef();
     // at: the path of object from the component (empty for the component).
     void Build(TObject& object, const TCustomEntry& entry, const TPropertyPath& at,
                const std::string& stringsType);

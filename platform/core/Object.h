@@ -111,10 +111,21 @@ class TComponent : public TPersistent {
     // DeleteClass call it; free a component only through one of them.
     virtual void BeforeDestruction();
 
-    // Called on every component of the owner when one of them is inserted or
-    // removed, so that references to it can be cleared. Inserts while the
-    // owner is being read from a description are not announced.
+    // Called when a component is inserted or removed, so that references to
+    // it can be cleared: on the owner and every other component of the
+    // owner, except that inserts while the owner is being read from a
+    // description are not announced, and a removal while the owner is being
+    // destroyed reaches only the owner (and those of FreeNotification), so
+    // that freeing a form does not tell each component of every other.
     virtual void Notification(TComponent* component, TOperation operation);
+
+    // Asks that component hear of it (Notification, opRemove) when this
+    // component is freed, whoever owns either: a component that keeps a
+    // reference to this one calls it when it takes the reference. The link
+    // goes both ways and ends when either of the two is freed, so a
+    // component freed first is never told about later.
+    void FreeNotification(TComponent* component);
+    void RemoveFreeNotification(TComponent* component);
 
     // Form-description support: the reader hands each component its enclosing
     // component (a control's parent); the writer asks a component for the
@@ -136,8 +147,11 @@ class TComponent : public TPersistent {
     void DestroyComponents();
 
   private:
+    friend void FreeComponent(TComponent* component);
     // Drops component, one of the owned, from the name index.
     void Unindex(TComponent* component);
+    // Tells everyone of FreeNotification that this component goes, once.
+    void SendFreeNotifications();
 
     TComponent* owner_ = nullptr;
     std::string name_;
@@ -147,6 +161,10 @@ class TComponent : public TPersistent {
     // The named ones among them by their name folded as SameText folds, so
     // that finding a name does not compare it with every sibling's.
     std::unordered_map<std::string, TComponent*> names_;
+    // The components linked by FreeNotification, in the order linked; made
+    // when the first link is.
+    struct FreeLinks;
+    std::unique_ptr<FreeLinks> freeLinks_;
 };
 
 // Frees a component: BeforeDestruction, then the destructor.

@@ -106,16 +106,38 @@ class ComponentTest : public ::testing::Test {
     void SetUp() override { Events().clear(); }
 };
 
-TEST_F(ComponentTest, OwnerFreesItsComponentsLastFirst) {
+TEST_F(ComponentTest, OwnerFreesItsComponentsLastFirstTellingThoseThatAsked) {
     auto* owner = new TComponent(nullptr);
-    new TWatcher(owner, "A");
+    auto* a = new TWatcher(owner, "A");
     new TWatcher(owner, "B");
-    new TWatcher(owner, "C");
+    auto* c = new TWatcher(owner, "C");
+    c->FreeNotification(a);  // A keeps a reference to C
     FreeComponent(owner);
-    // Each remaining sibling hears of a removal before the component goes.
-    EXPECT_EQ((std::vector<std::string>{"A heard C", "B heard C", "free C", "A heard B", "free B",
-                                        "free A"}),
+    // Only A hears, of C, before C goes: every other sibling goes as well.
+    EXPECT_EQ((std::vector<std::string>{"A heard C", "free C", "free B", "free A"}), Events());
+}
+
+TEST_F(ComponentTest, AFreeNotificationReachesAcrossOwnersUntilEitherIsFreed) {
+    TComponent first(nullptr);
+    TComponent second(nullptr);
+    auto* kept = new TWatcher(&first, "Kept");
+    auto* holder = new TWatcher(&second, "Holder");
+    auto* gone = new TWatcher(&second, "Gone");
+    kept->FreeNotification(holder);
+    kept->FreeNotification(holder);  // once is enough
+    kept->FreeNotification(gone);
+    FreeComponent(gone);  // its sibling hears as ever, Kept through the link
+    FreeComponent(kept);  // Gone's link went with it
+    EXPECT_EQ((std::vector<std::string>{"Holder heard Gone", "Kept heard Gone", "free Gone",
+                                        "Holder heard Kept", "free Kept"}),
               Events());
+
+    Events().clear();
+    auto* other = new TWatcher(&first, "Other");
+    other->FreeNotification(holder);
+    other->RemoveFreeNotification(holder);
+    FreeComponent(other);
+    EXPECT_EQ((std::vector<std::string>{"free Other"}), Events());
 }
 
 TEST_F(ComponentTest, AComponentFreedEarlyLeavesItsOwnerAndItsSiblingsHearOfIt) {
