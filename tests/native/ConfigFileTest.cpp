@@ -497,6 +497,39 @@ TEST_F(ConfigFileTest, LoadHandlersMayWriteThroughTheRegistryStore) {
     EXPECT_EQ(sim.machine.Registry().OpenHandles(), 0u);
 }
 
+TEST_F(ConfigFileTest, AQueryHandlerMayFreeTheComponentItIsAskedAbout) {
+    auto* other = new TConfigWidget(form);
+    other->SetName("Other");
+    AddEntry(*config, widget, {"History"});  // a second entry for the same one
+    AddEntry(*config, other, {"Count"});
+    sim.machine.Registry().SetString(kUser, std::string(kPath) + "\\TConfigTestForm", "Other.Count",
+                                     "5");
+    for (bool loading : {true, false}) {
+        SCOPED_TRACE(loading ? "load" : "save");
+        std::vector<std::string> asked;
+        TConfigWidget* doomed = widget;
+        auto query = [&](TObject*, TComponent* c, bool& handle) {
+            asked.push_back(c->Name());
+            if (c == doomed) {
+                DeleteClass(doomed);
+                handle = true;  // about a component that is gone
+            }
+        };
+        (loading ? config->OnLoadComponentQuery : config->OnSaveComponentQuery) = query;
+        EXPECT_TRUE(loading ? config->Load() : config->Save());
+        EXPECT_EQ(asked, (std::vector<std::string>{"Widget", "Other"}));
+        if (loading)
+            EXPECT_EQ(other->Count(), 5);
+        else
+            EXPECT_EQ(Stored("TConfigTestForm", "Other.Count"), "5");
+        // Another widget to free in the next pass.
+        widget = new TConfigWidget(form);
+        widget->SetName("Widget");
+        config->Entries().GetItem(0)->SetRef(widget);
+        config->Entries().GetItem(1)->SetRef(widget);
+    }
+}
+
 TEST_F(ConfigFileTest, AFailureOfAnyTypeFailsThePassAndGoesNoFurther) {
     struct NotAnException {};
     Record(*config);
