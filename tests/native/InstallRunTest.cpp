@@ -386,6 +386,59 @@ TEST_F(InstallRunTest, TheProgramsOwnFolderIsNeverATarget) {
     }
 }
 
+TEST_F(InstallRunTest, TheWindowsDirectoryAndABinFolderAreHandledWhereTheProgramLies) {
+    struct Case {
+        const char* what;
+        InstallTarget target;
+    };
+    for (const Case& c : {Case{"Windows directory", InstallTarget::Windows},
+                          Case{"Bin folder", InstallTarget::Bin5}}) {
+        for (bool install : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (install ? " install" : " uninstall"));
+            InstallDelphi(2);
+            if (c.target == InstallTarget::Windows) {
+                machine.Files().SetWindowsDirectory(kDist);
+            } else {
+                machine.Registry().SetString(HKLM, "Software\\Borland\\Delphi\\5.0", "App",
+                                             kDist + "\\delphi32.exe");
+                machine.Files().AddFile(kDist + "\\delphi32.exe", "ide");
+            }
+            Start();
+            if (!install)
+                Uninstall();
+            ASSERT_TRUE(user.Click(form->BtnFolder));  // the one target alone
+            ASSERT_TRUE(
+                user.Click(c.target == InstallTarget::Windows ? form->BtnD5Dir : form->BtnWindows));
+            Continue();
+            const Lines log = Log();
+            for (const TargetGroup& g : GroupsFor(c.target, {false, false, true})) {
+                for (const std::string& name : g.group->files) {
+                    SCOPED_TRACE(name);
+                    const std::string path = kDist + "\\" + name;
+                    if (install) {
+                        // Either outcome of a copy onto itself; the file stays whole.
+                        const bool logged =
+                            std::count(log.begin(), log.end(),
+                                       "File '" + name + "' copied to '" + kDist + "'.") +
+                                std::count(log.begin(), log.end(),
+                                           "Error: File '" + name + "' could not be copied to '" +
+                                               kDist + "'.") ==
+                            1;
+                        EXPECT_TRUE(logged);
+                        EXPECT_EQ(machine.Files().Contents(path), name);
+                    } else {
+                        EXPECT_TRUE(InOrder(log, {"File '" + path + "' deleted."}));
+                        EXPECT_FALSE(machine.Files().Exists(path));
+                        machine.Files().AddFile(path, name);  // for the next case
+                    }
+                }
+            }
+            Stop();
+            machine.Files().SetWindowsDirectory("C:\\WINDOWS");
+        }
+    }
+}
+
 // ---- faults of the registration ----------------------------------------------------
 
 TEST_F(InstallRunTest, RegistrationFaults) {
