@@ -782,6 +782,10 @@ void WindowPeer::SetText(const std::string& text) {
 }
 
 std::string WindowPeer::Text() const {
+    return Narrow(WideText());
+}
+
+std::wstring WindowPeer::WideText() const {
     if (hwnd_ == nullptr)
         return {};
     auto length = static_cast<std::size_t>(Send(hwnd_, WM_GETTEXTLENGTH));
@@ -789,7 +793,7 @@ std::string WindowPeer::Text() const {
     auto got = static_cast<std::size_t>(
         Send(hwnd_, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data())));
     buffer.resize(std::min(got, length));
-    return Narrow(buffer);
+    return buffer;
 }
 
 void WindowPeer::SetBounds(const os::Rect& bounds) {
@@ -971,8 +975,17 @@ void WindowPeer::ComboSetDropDownCount(int count) {
 void WindowPeer::ComboSelectText(int start, int length) {
     if (hwnd_ == nullptr)
         return;
-    int end = length < 0 ? -1 : start + length;
-    Send(hwnd_, CB_SETEDITSEL, 0, MAKELPARAM(start, end));
+    // Characters in, UTF-16 units out, each in the 16 bits the message has:
+    // 0xFFFF as the end selects to the end of the text.
+    const std::wstring text = WideText();
+    const std::size_t first = static_cast<std::size_t>(std::max(start, 0));
+    const std::size_t from = Utf16Offset(text, first);
+    const std::size_t to =
+        length < 0 ? text.size() : Utf16Offset(text, first + static_cast<std::size_t>(length));
+    const auto startUnit = static_cast<WORD>(std::min<std::size_t>(from, 0xFFFE));
+    const auto endUnit = static_cast<WORD>(
+        length < 0 || to >= std::min<std::size_t>(text.size(), 0xFFFF) ? 0xFFFF : to);
+    Send(hwnd_, CB_SETEDITSEL, 0, MAKELPARAM(startUnit, endUnit));
 }
 
 bool WindowPeer::ComboSelection(int& start, int& length) const {
@@ -981,8 +994,11 @@ bool WindowPeer::ComboSelection(int& start, int& length) const {
     DWORD from = 0;
     DWORD to = 0;
     Send(hwnd_, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-    start = static_cast<int>(from);
-    length = static_cast<int>(to - from);
+    // UTF-16 units in, characters out.
+    const std::wstring text = WideText();
+    const std::size_t first = CharactersIn(text, from);
+    start = static_cast<int>(first);
+    length = static_cast<int>(CharactersIn(text, std::max(from, to)) - first);
     return true;
 }
 

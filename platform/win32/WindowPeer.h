@@ -62,6 +62,8 @@ class WindowPeer : public os::Peer {
     void RichSetReadOnly(bool readOnly) override;
 
   private:
+    // The window's text as the system holds it, in UTF-16.
+    std::wstring WideText() const;
     // Registers the backend's window class for forms and containers of a name.
     static void RegisterOwnClass(const std::wstring& name);
     static LRESULT CALLBACK OwnClassProc(HWND window, UINT message, WPARAM wp, LPARAM lp);
