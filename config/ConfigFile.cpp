@@ -1,6 +1,7 @@
 #include "config/ConfigFile.h"
 
 #include <exception>
+#include <vector>
 
 #include "platform/controls/Form.h"
 #include "platform/core/ScopeExit.h"
@@ -68,9 +69,12 @@ const TClassType& TCustomConfigFile::StaticClass() {
 TCustomConfigFile::TCustomConfigFile(TComponent* owner)
     : TExComponent(owner),
       superForm_(dynamic_cast<TSuperForm*>(owner)),
-      entries_(std::make_unique<TComponentEntries>(this, 0)) {
-    // No handler can be assigned yet, and a descendant's override is not
-    // reached from here: this call only keeps the order of construction.
+      entries_(std::make_unique<TComponentEntries>(this, 0)) {}
+
+void TCustomConfigFile::AfterConstruction() {
+    TExComponent::AfterConstruction();
+    // No handler can be assigned yet; a descendant that overrides
+    // GetDefaults puts its defaults in place here.
     GetDefaults();
 }
 
@@ -275,7 +279,8 @@ bool TCustomConfigFile::RunGuarded(bool loading, Steps steps) {
             std::rethrow_exception(failure);
         store_->Commit();
         return true;
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Any failure, of whatever type, ends the pass with false.
         if (loading) {
             if (showLoadError_)
                 Msg(loadErrorText_, loadErrorCaption_, mkError, 0, 0);
@@ -347,9 +352,17 @@ void TCustomConfigFile::ProcessEntries(bool loading, TComponent* only) {
             store_->SetHintsEnabled(hints);
     });
     const std::string section = GetSection();
+    // A query handler may free a component; its entries then lose it and
+    // are passed over for the rest of the pass.
+    std::vector<TComponent*> refs;
+    for (int i = 0; i < entries_->Count(); ++i)
+        refs.push_back(entries_->GetItem(i)->GetRef());
     TStringList list;
     for (int i = 0; i < entries_->Count(); ++i) {
-        TMainEntry::MoveSubItemsToStrings(*entries_->GetItem(i), true, list);
+        TComponentEntry& entry = *entries_->GetItem(i);
+        if (entry.GetRef() == nullptr && i < static_cast<int>(refs.size()) && refs[i] != nullptr)
+            continue;
+        TMainEntry::MoveSubItemsToStrings(entry, true, list);
         for (int line = 0; line < list.Count(); ++line) {
             auto* property = static_cast<TPropertyEntry*>(list.Objects(line));
             ProcessProperty(loading, only, section, *property, list.Get(line));
@@ -361,9 +374,11 @@ void TCustomConfigFile::ProcessEntries(bool loading, TComponent* only) {
 void TCustomConfigFile::ProcessProperty(bool loading, TComponent* only, const std::string& section,
                                         TPropertyEntry& property, const std::string& path) {
     TComponent* component = property.Entry().GetRef();
-    if (only != nullptr && component != only)
-        return;
-    if (loading ? !LoadComponentQuery(component) : !SaveComponentQuery(component))
+    if (component == nullptr || (only != nullptr && component != only))
+        return;  // (none: a handler freed it earlier in this pass)
+    const bool handle = loading ? LoadComponentQuery(component) : SaveComponentQuery(component);
+    // The handler may have freed the component: its entry no longer has it.
+    if (!handle || property.Entry().GetRef() != component)
         return;
     const std::string name = ComponentKey(*component) + "." + path;
     const std::string& typDef = property.GetTypDef();

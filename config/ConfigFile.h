@@ -135,6 +135,8 @@ class TCustomConfigFile : public TExComponent {
     TNotifyEvent OnLoadError;
     TNotifyEvent OnSaveError;
 
+    // Calls GetDefaults once the whole component exists.
+    void AfterConstruction() override;
     void DefineProperties(TFiler& filer) override;
     void Assign(const TPersistent& source) override;
     void Loaded() override;

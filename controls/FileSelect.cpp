@@ -70,7 +70,7 @@ void TFileSelect::DoButtonClick() {
 }
 
 void TFileSelect::BrowseForFolder() {
-    OwnedComponent<TBrowseFolder> dialog(new TBrowseFolder(nullptr));
+    OwnedComponent<TBrowseFolder> dialog(Create<TBrowseFolder>(nullptr));
     dialog->SetDirectory(AcceptedText());
     dialog->SetAutoEnableOK(true);
     dialog->SetShowFullPath(true);
@@ -80,7 +80,8 @@ void TFileSelect::BrowseForFolder() {
 }
 
 void TFileSelect::ChooseFile(bool save) {
-    OwnedComponent<TOpenDialog> dialog(save ? new TSaveDialog(nullptr) : new TOpenDialog(nullptr));
+    OwnedComponent<TOpenDialog> dialog(save ? Create<TSaveDialog>(nullptr)
+                                            : Create<TOpenDialog>(nullptr));
     TPathParts parts = SplitFileSelectPath(AcceptedText());
     dialog->SetInitialDir(parts.folder);
     dialog->SetFileName(parts.name);

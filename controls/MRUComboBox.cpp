@@ -1,6 +1,9 @@
 #include "controls/MRUComboBox.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string_view>
 
 #include "platform/controls/BitBtn.h"
 #include "platform/controls/SpeedButton.h"
@@ -30,7 +33,7 @@ const TClassType& TMRUComboBox::StaticClass() {
 }
 
 TCustomMRUComboBox::TCustomMRUComboBox(TComponent* owner) : TWinControl(owner) {
-    field_ = new TComboBoxEx(this);
+    field_ = Create<TComboBoxEx>(this);
     field_->SetName(kFieldName);
     field_->SetParent(this);
     field_->OnEnter = [this](TObject* sender) { FieldEnter(sender); };
@@ -41,6 +44,10 @@ TCustomMRUComboBox::TCustomMRUComboBox(TComponent* owner) : TWinControl(owner) {
     TrimHistory();
 }
 
+TCustomMRUComboBox::~TCustomMRUComboBox() {
+    *alive_ = false;
+}
+
 // ---- the text check ---------------------------------------------------------------
 
 bool TCustomMRUComboBox::ValidateText() {
@@ -48,7 +55,12 @@ bool TCustomMRUComboBox::ValidateText() {
     if (IsLoading() || checkLock_ > 0)
         return result;
     ++checkLock_;
-    ScopeExit unlock([this] { --checkLock_; });
+    // A handler may free the box; then nothing of it is touched again.
+    const std::shared_ptr<const bool> alive = alive_;
+    ScopeExit unlock([this, &alive] {
+        if (*alive)
+            --checkLock_;
+    });
 
     field_->SetText(Trim(field_->Text()));
     std::string text = field_->Text();
@@ -142,8 +154,10 @@ void TCustomMRUComboBox::ResetValue() {
     if (field_->Items()->Count() > 0)
         field_->SetItemIndex(0);
     TrimHistory();
+    const std::shared_ptr<const bool> alive = alive_;
     ValidateText();
-    state_ |= sfHistoryAssigned;
+    if (*alive)  // an OnChange handler may have freed the box
+        state_ |= sfHistoryAssigned;
 }
 
 std::string TCustomMRUComboBox::History() const {
@@ -151,22 +165,24 @@ std::string TCustomMRUComboBox::History() const {
 }
 
 void TCustomMRUComboBox::SetHistory(const std::string& history) {
-    TStringList entries;
-    entries.SetText(ReplaceAll(history, kHistorySeparator, kLineBreak));
-    // A history string may come from a store that anyone can write. An entry
-    // with a control character can be neither shown nor typed, so it is
-    // left out; and outside loading only the entries that the trim keeps are
-    // taken, so that a huge history costs no more than a short one.
+    // The entries as if every ";" were a line break and the result the list's
+    // text: ";", CR, LF and CR LF each end an entry, and a rest after the
+    // last break is one more. A history string may come from a store that
+    // anyone can write: outside loading only the entries that the trim keeps
+    // are read, so that a huge string costs no more than a short one.
     const bool capped = !IsLoading() && Parent() != nullptr;
-    const int keep = std::max(historyListCount_, DropDownCount());
+    const std::size_t keep = static_cast<std::size_t>(std::max(historyListCount_, DropDownCount()));
     TStringList kept;
-    for (int i = 0; i < entries.Count() && !(capped && kept.Count() >= keep); ++i) {
-        const std::string& entry = entries.Get(i);
-        bool control = std::any_of(entry.begin(), entry.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 || c == '\x7f';
-        });
-        if (!control)
-            kept.Add(entry);
+    std::string_view rest = history;
+    while (!rest.empty() && !(capped && static_cast<std::size_t>(kept.Count()) >= keep)) {
+        std::size_t end = rest.find_first_of(";\r\n");
+        kept.Add(std::string(rest.substr(0, end)));
+        if (end == std::string_view::npos)
+            break;
+        std::size_t next = end + 1;
+        if (rest[end] == '\r' && next < rest.size() && rest[next] == '\n')
+            ++next;
+        rest.remove_prefix(next);
     }
     field_->Items()->Assign(kept);
     ResetValue();
@@ -200,7 +216,10 @@ void TCustomMRUComboBox::FieldEnter(TObject*) {
 void TCustomMRUComboBox::FieldExit(TObject*) {
     if (checkLock_ == 0) {
         focused_ = false;
+        const std::shared_ptr<const bool> alive = alive_;
         ValidateText();
+        if (!*alive)
+            return;
     }
     OnExit(this);
 }
@@ -316,9 +335,9 @@ void TCustomMRUComboBox::RecreateButton(const std::string& caption, bool visible
     }
     TControl* button = nullptr;
     if (buttonTabStop_) {
-        button = new TBitBtn(this);
+        button = Create<TBitBtn>(this);
     } else {
-        button = new TSpeedButton(this);
+        button = Create<TSpeedButton>(this);
     }
     button->OnClick = [this](TObject*) { DoButtonClick(); };
     button_ = button;
@@ -346,8 +365,10 @@ void TCustomMRUComboBox::SetDefaultHeight(int height) {
 void TCustomMRUComboBox::SetBounds(int left, int top, int width, int height) {
     if (field_ != nullptr && Align() != alTop && Align() != alBottom) {
         height = std::max(defaultHeight_, field_->Height());
-        if (IsDesigning() && 6 * height > width)
-            width = 6 * height;
+        // In 64 bits: DefaultHeight may be anything a description says.
+        const std::int64_t minWidth = 6 * static_cast<std::int64_t>(height);
+        if (IsDesigning() && minWidth > width)
+            width = static_cast<int>(std::min<std::int64_t>(minWidth, kMaxExtent));
     }
     int oldWidth = Width();
     int oldHeight = Height();
@@ -397,8 +418,12 @@ void TCustomMRUComboBox::Loaded() {
         RecreateButton(ButtonCaption(), ButtonVisible());
     ArrangeControls();
     TrimHistory();
-    if ((state_ & sfHistoryAssigned) != 0)
+    if ((state_ & sfHistoryAssigned) != 0) {
+        const std::shared_ptr<const bool> alive = alive_;
         ValidateText();
+        if (!*alive)
+            return;
+    }
     if ((state_ & sfChangeReported) == 0)
         DoChange();
 }

@@ -20,6 +20,7 @@
 // only the box.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "controls/EditEx.h"
@@ -36,6 +37,7 @@ class TCustomMRUComboBox : public TWinControl {
     PF_CLASS(TCustomMRUComboBox)
   public:
     explicit TCustomMRUComboBox(TComponent* owner);
+    ~TCustomMRUComboBox() override;
 
     // Closes an open list and checks the text in the field; false when the
     // check rejected it. Callers use it to take what the user typed before
@@ -144,6 +146,9 @@ class TCustomMRUComboBox : public TWinControl {
     int defaultHeight_ = kMRUDefaultHeight;
     int historyListCount_ = 0;
     std::string accepted_;
+    // False once the box is destroyed: a check whose handler freed the box
+    // touches nothing of it afterwards.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The published history combo box.

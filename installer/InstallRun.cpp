@@ -51,7 +51,7 @@ bool IsFullyQualified(const std::string& path) {
 }
 
 TInstallRun::TInstallRun(TWinControl& window, const TVocalith& texts, TRegistry& registry)
-    : texts_(texts), registry_(registry), log_(new TRichEdit(&window)) {
+    : texts_(texts), registry_(registry), log_(TComponent::Create<TRichEdit>(&window)) {
     log_->SetAlign(alClient);
     log_->SetParentColor(true);
     log_->SetReadOnly(true);
@@ -76,13 +76,15 @@ void TInstallRun::Execute(const RunChoices& choices) {
 
     if (choices.folder)
         InstallationFolder(*choices.folder, choices.found);
-    // The distribution is never a target: copying onto itself fails, and
-    // deleting from it would destroy it.
-    if (choices.windowsDir && !IsProgramFolder(*choices.windowsDir))
+    // Only the installation folder passes over the program's own folder. The
+    // Windows directory and a Bin folder are handled wherever the program
+    // lies: its files copied onto themselves stay as they are, and an
+    // uninstall takes the package's files out of them, as asked.
+    if (choices.windowsDir)
         TransferGroups(InstallTarget::Windows, *choices.windowsDir, choices.found);
     for (int v = dv3; v <= dv5; ++v) {
         const auto version = static_cast<DelphiVersion>(v);
-        if (choices.found[v] && choices.binChosen[v] && !IsProgramFolder(choices.binDirs[v]))
+        if (choices.found[v] && choices.binChosen[v])
             TransferGroups(BinTarget(version), choices.binDirs[v], choices.found);
     }
 

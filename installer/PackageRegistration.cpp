@@ -3,6 +3,7 @@
 #include "installer/InstallRun.h"
 #include "installer/MessageKeys.h"
 #include "platform/controls/Registry.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
 #include "runtime/Helpers.h"
 
@@ -19,20 +20,23 @@ void RegisterPackage(TInstallRun& run, TRegistry& registry, const std::string& k
         return;
     const std::string file = ExtractFileName(packagePath);
     if (!run.Installing) {
-        // Not registered, or not removable: either way there is nothing to say.
-        registry.DeleteValue(packagePath);
+        // Not registered, or not removable: either way there is nothing to
+        // say, whatever the registry raised.
+        try {
+            registry.DeleteValue(packagePath);
+        } catch (...) {
+        }
         return;
     }
-    // A package whose copy failed must not be announced to the IDE.
-    if (!FileExist(packagePath)) {
-        run.Append(msgkey::EPackageRegister, {file});
-        return;
-    }
+    // Whatever goes wrong here, of whatever type, is this package's failure
+    // and one log line; the run goes on.
     try {
+        // A package whose copy failed must not be announced to the IDE.
+        if (!FileExist(packagePath))
+            Abort();
         registry.WriteString(packagePath, kPackageDescription);
-    } catch (const ERegistryException&) {
+        run.Append(msgkey::PackageRegistered, {file});
+    } catch (...) {
         run.Append(msgkey::EPackageRegister, {file});
-        return;
     }
-    run.Append(msgkey::PackageRegistered, {file});
 }

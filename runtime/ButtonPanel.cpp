@@ -1,6 +1,7 @@
 #include "runtime/ButtonPanel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "runtime/Helpers.h"
 
@@ -198,17 +199,17 @@ void TButtonPanel::SetButtons(TCollection* buttons) {
 }
 
 void TButtonPanel::SetButtonWidth(int width) {
-    buttonWidth_ = std::max(width, 0);
+    buttonWidth_ = std::clamp(width, 0, kMaxExtent);
     LayoutButtons();
 }
 
 void TButtonPanel::SetButtonHeight(int height) {
-    buttonHeight_ = std::max(height, 0);
+    buttonHeight_ = std::clamp(height, 0, kMaxExtent);
     LayoutButtons();
 }
 
 void TButtonPanel::SetSpacing(int spacing) {
-    spacing_ = std::max(spacing, 0);
+    spacing_ = std::clamp(spacing, 0, kMaxExtent);
     LayoutButtons();
 }
 
@@ -229,7 +230,8 @@ void TButtonPanel::SetBounds(int left, int top, int width, int height) {
 
 void TButtonPanel::Notification(TComponent* component, TOperation operation) {
     TCustomPanel::Notification(component, operation);
-    if (operation != TOperation::opRemove || buttons_ == nullptr)
+    // While the bar is destroyed its items have forgotten their buttons.
+    if (operation != TOperation::opRemove || buttons_ == nullptr || IsDestroying())
         return;
     // A button freed by someone else must not be used or freed again.
     for (int i = 0; i < buttons_->Count(); ++i) {
@@ -244,7 +246,7 @@ void TButtonPanel::UpdateButtons() {
     for (int i = 0; i < buttons_->Count(); ++i) {
         TButtonItem& item = *buttons_->GetItem(i);
         if (item.button_ == nullptr) {
-            item.button_ = new TBitBtn(this);
+            item.button_ = Create<TBitBtn>(this);
             // Named after its place, so that automation tools can find it.
             item.button_->SetName("Button" + std::to_string(item.ID()));
             item.button_->SetParent(this);
@@ -271,25 +273,30 @@ void TButtonPanel::ApplyItem(TButtonItem& item) {
 void TButtonPanel::LayoutButtons() {
     if (IsLoading() || buttons_ == nullptr)
         return;
-    int count = 0;
+    std::int64_t count = 0;
     for (int i = 0; i < buttons_->Count(); ++i) {
         TButtonItem& item = *buttons_->GetItem(i);
         if (item.button_ != nullptr && item.visible_)
             ++count;
     }
-    int rowWidth = count * buttonWidth_ + std::max(count - 1, 0) * spacing_;
-    int x = spacing_;
+    // The sizes keep within the extent, but a row of many buttons does not:
+    // the row is laid out in 64 bits, and each place is clamped.
+    const std::int64_t step = std::int64_t{buttonWidth_} + spacing_;
+    const std::int64_t rowWidth =
+        count * buttonWidth_ + std::max<std::int64_t>(count - 1, 0) * spacing_;
+    std::int64_t x = spacing_;
     if (Alignment() == taRightJustify)
-        x = ClientWidth() - spacing_ - rowWidth;
+        x = ClientWidth() - std::int64_t{spacing_} - rowWidth;
     if (Alignment() == taCenter)
         x = (ClientWidth() - rowWidth) / 2;
-    int y = (ClientHeight() - buttonHeight_) / 2;
+    const int y = (ClientHeight() - buttonHeight_) / 2;
     for (int i = 0; i < buttons_->Count(); ++i) {
         TButtonItem& item = *buttons_->GetItem(i);
         if (item.button_ == nullptr || !item.visible_)
             continue;
-        item.button_->SetBounds(x, y, buttonWidth_, buttonHeight_);
-        x += buttonWidth_ + spacing_;
+        const int left = static_cast<int>(std::clamp<std::int64_t>(x, -kMaxExtent, kMaxExtent));
+        item.button_->SetBounds(left, y, buttonWidth_, buttonHeight_);
+        x += step;
     }
 }
 

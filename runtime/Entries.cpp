@@ -229,7 +229,17 @@ void TComponentEntry::SetRef(TComponent* component) {
     if (component == ref_)
         return;
     ref_ = component;
+    WatchRef();
     EntryChanged();
+}
+
+void TComponentEntry::WatchRef() {
+    // The component that holds the entries hears when ref_ is freed, whoever
+    // owns it, and forwards that to the collection.
+    auto* holder =
+        Collection() != nullptr ? dynamic_cast<TComponent*>(Collection()->GetOwner()) : nullptr;
+    if (ref_ != nullptr && holder != nullptr)
+        ref_->FreeNotification(holder);
 }
 
 std::string TComponentEntry::DisplayName() const {
@@ -239,6 +249,7 @@ std::string TComponentEntry::DisplayName() const {
 void TComponentEntry::Assign(const TPersistent& source) {
     if (const auto* other = dynamic_cast<const TComponentEntry*>(&source)) {
         ref_ = other->ref_;
+        WatchRef();
         AssignEntry(*other);
         return;
     }
@@ -250,10 +261,9 @@ void TComponentEntry::EntryChanged() {
 }
 
 void TComponentEntry::AddEntry(std::unique_ptr<TPropertyEntry> entry) {
-    for (const auto& existing : properties_) {
-        if (SameText(existing->Path(), entry->Path()))
-            return;
-    }
+    // Paths fold as SameText folds them; a path listed again is left out.
+    if (!paths_.insert(UpperCase(entry->Path())).second)
+        return;
     properties_.push_back(std::move(entry));
 }
 
@@ -330,6 +340,7 @@ void TComponentEntry::Prepare() {
     for (auto& p : properties_)
         retired_.push_back(std::move(p));
     properties_.clear();
+    paths_.clear();
     error_.clear();
     prepared_ = true;
     try {
@@ -341,6 +352,7 @@ void TComponentEntry::Prepare() {
         for (auto& p : properties_)
             retired_.push_back(std::move(p));
         properties_.clear();
+        paths_.clear();
         error_ = (ref_ != nullptr ? ref_->Name() + ": " : std::string()) + e.Message();
     }
 }

@@ -51,6 +51,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Collection.h"
@@ -208,6 +209,8 @@ class TComponentEntry : public TCustomEntry {
     friend class TMainEntry;
     // Resolves the entry into property entries, or remembers why it cannot.
     void Prepare();
+    // Asks that the holder of the entries hear when ref_ is freed.
+    void WatchRef();
     // at: the path of object from the component (empty for the component).
     void Build(TObject& object, const TCustomEntry& entry, const TPropertyPath& at,
                const std::string& stringsType);
@@ -218,6 +221,9 @@ class TComponentEntry : public TCustomEntry {
     bool prepared_ = false;
     std::string error_;
     std::vector<std::unique_ptr<TPropertyEntry>> properties_;
+    // The paths of properties_, folded, so that a repeated one is found
+    // without comparing it with every other.
+    std::unordered_set<std::string> paths_;
     // Entries replaced by a later preparation, kept until the next Init so
     // that lists filled before stay valid.
     std::vector<std::unique_ptr<TPropertyEntry>> retired_;

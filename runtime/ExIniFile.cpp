@@ -171,7 +171,7 @@ std::unique_ptr<TExIniFile> TExIniFile::CreateInRegistry(TRegistryKey root, cons
 TExIniFile::~TExIniFile() {
     try {
         Commit();
-    } catch (const std::exception&) {
+    } catch (...) {
         // Nothing can be reported from a destructor; Commit first to know.
     }
 }
@@ -324,8 +324,9 @@ std::string TExIniFile::SectionKey(const std::string& section) const {
 }
 
 void TExIniFile::CheckWritable() const {
-    if (!forWriting_) {
-        throw ERegistryException("Registry key " + path_ + " is open for reading only");
+    // A store for reading writes only below a key that is there already.
+    if (!forWriting_ && !os::registry().KeyExists(RegistryRootOf(root_), path_)) {
+        throw ERegistryException("Registry key " + path_ + " does not exist");
     }
 }
 

@@ -47,11 +47,14 @@
 // Registry mode (CreateInRegistry). Each section is a subkey of the path
 // (the empty section is the path's key itself) and each identifier a string
 // value of that subkey; hints are not stored. Writes go to the registry at
-// once, so Commit has nothing left to do. A store opened for reading never
-// creates a key: a path or section that does not exist reads every value as
-// its default, and writing through it raises. A store opened for writing
-// creates the path's key when it is created (raising when it cannot), and
-// each section's subkey when a value is first written into it. A value of
+// once, so Commit has nothing left to do. A store opened for writing creates
+// the path's key when it is created (raising when it cannot). A store opened
+// for reading never creates that key: when it does not exist, every value
+// reads as its default and writing or deleting through the store raises;
+// when it exists, the store writes and deletes as one opened for writing
+// does, so that a pass that reads may also note something. Either way a
+// section's subkey is made when a value is first written into it, and a
+// section that does not exist reads every value as its default. A value of
 // another type than text reads as absent.
 //
 // Failures raise: EIniFileError for the file, ERegistryException for the
@@ -79,7 +82,7 @@ class TExIniFile : public TObject {
   public:
     // File mode on fileName (used as given: pass a full path).
     static std::unique_ptr<TExIniFile> Create(const std::string& fileName);
-    // Registry mode below root\path; forWriting when saving.
+    // Registry mode below root\path; forWriting when saving (see above).
     static std::unique_ptr<TExIniFile> CreateInRegistry(TRegistryKey root, const std::string& path,
                                                         bool forWriting);
     // Commits what is left (see Commit). A failure cannot be reported from

@@ -57,6 +57,14 @@ const TClassType& TVocalithTranslation::StaticClass() {
 TVocalithTranslation::TVocalithTranslation(TCollection* collection)
     : TCollectionItem(collection), texts_(std::make_unique<TStringList>()) {}
 
+void TVocalithTranslation::SetComponent(TComponent* component) {
+    component_ = component;
+    auto* holder =
+        Collection() != nullptr ? dynamic_cast<TComponent*>(Collection()->GetOwner()) : nullptr;
+    if (component_ != nullptr && holder != nullptr)
+        component_->FreeNotification(holder);
+}
+
 void TVocalithTranslation::SetTexts(TStrings* texts) {
     if (texts != nullptr)
         texts_->Assign(*texts);
@@ -64,7 +72,7 @@ void TVocalithTranslation::SetTexts(TStrings* texts) {
 
 void TVocalithTranslation::Assign(const TPersistent& source) {
     if (const auto* other = dynamic_cast<const TVocalithTranslation*>(&source)) {
-        component_ = other->component_;
+        SetComponent(other->component_);
         path_ = other->path_;
         texts_->Assign(*other->texts_);
         return;

@@ -43,7 +43,9 @@ class TVocalithTranslation : public TCollectionItem {
     explicit TVocalithTranslation(TCollection* collection);
 
     TComponent* Component() const { return component_; }
-    void SetComponent(TComponent* component) { component_ = component; }
+    // The TVocalith that holds the translation hears when the component is
+    // freed, whoever owns it.
+    void SetComponent(TComponent* component);
     const std::string& Path() const { return path_; }
     void SetPath(const std::string& path) { path_ = path; }
     TStrings* Texts() const { return texts_.get(); }

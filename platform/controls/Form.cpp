@@ -141,6 +141,7 @@ void TCustomForm::AfterConstruction() {
     if (constructed_)
         return;
     constructed_ = true;
+    TWinControl::AfterConstruction();
     if (const std::string* text = FindFormDescription(ClassName())) {
         try {
             ReadComponentFromText(*this, *text);

@@ -7,12 +7,11 @@
 // the cancel button).
 //
 // Forms are created with Application->CreateForm<T>(ref) or
-// TCustomForm::Create<T>(owner): the object is constructed, then its
+// TComponent::Create<T>(owner): the object is constructed, then its
 // registered form description is read (AfterConstruction) and OnCreate fires.
 
 #include <cstdint>
 #include <memory>
-#include <type_traits>
 
 #include "platform/controls/WinControl.h"
 
@@ -55,14 +54,11 @@ class TCustomForm : public TWinControl {
     explicit TCustomForm(TComponent* owner);
     ~TCustomForm() override;
 
-    // Constructs a form of class T and completes it (AfterConstruction).
-    template <class T>
-    static T* Create(TComponent* owner);
     // Reads the form description registered for this form's class, if there
     // is one, then fires OnCreate; an exception escaping OnCreate goes to the
     // application's exception handler. A form with Visible set by its
     // description is then shown. Runs once; a read error propagates.
-    void AfterConstruction();
+    void AfterConstruction() override;
 
     // ---- frame and size -----------------------------------------------------
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
@@ -192,16 +188,3 @@ class TForm : public TCustomForm {
   public:
     explicit TForm(TComponent* owner) : TCustomForm(owner) {}
 };
-
-template <class T>
-T* TCustomForm::Create(TComponent* owner) {
-    static_assert(std::is_base_of_v<TCustomForm, T>, "Create makes forms");
-    T* form = new T(owner);
-    try {
-        form->AfterConstruction();
-    } catch (...) {
-        FreeComponent(form);
-        throw;
-    }
-    return form;
-}

@@ -134,6 +134,8 @@ void TCustomLabel::SetShowAccelChar(bool show) {
 
 void TCustomLabel::SetFocusControl(TWinControl* control) {
     focusControl_ = control;
+    if (control != nullptr)
+        control->FreeNotification(this);
 }
 
 void TCustomLabel::Notification(TComponent* component, TOperation operation) {

@@ -1,6 +1,7 @@
 #include "platform/controls/WinControl.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/controls/Form.h"
 #include "platform/core/Exceptions.h"
@@ -69,18 +70,24 @@ void TWinControl::InsertControl(TControl* control) {
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-    auto it = std::find(controls_.begin(), controls_.end(), control);
-    if (it == controls_.end())
+    // Searched from the back: children go last first when a form is freed.
+    auto found = [control](auto& list) {
+        return std::find_if(list.rbegin(), list.rend(),
+                            [control](const TControl* c) { return c == control; });
+    };
+    if (found(controls_) == controls_.rend())
         return;
     // The focus leaves quietly: the control is going away, not being left.
     if (TCustomForm* form = ParentForm())
         form->ControlRemoving(control);
     control->DestroyHandle();
-    controls_.erase(std::find(controls_.begin(), controls_.end(), control));
-    tabList_.erase(
-        std::remove_if(tabList_.begin(), tabList_.end(),
-                       [control](TWinControl* w) { return static_cast<TControl*>(w) == control; }),
-        tabList_.end());
+    if (auto it = found(controls_); it != controls_.rend())
+        controls_.erase(std::next(it).base());
+    // Only windowed children stand in the tab list.
+    if (dynamic_cast<const TWinControl*>(control) != nullptr) {
+        if (auto it = found(tabList_); it != tabList_.rend())
+            tabList_.erase(std::next(it).base());
+    }
     control->parent_ = nullptr;
     if (control->Align() != alNone && !IsDestroying())
         Realign();

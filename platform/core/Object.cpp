@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <list>
+#include <utility>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/StrUtils.h"
@@ -45,6 +47,25 @@ const TClassType& TComponent::StaticClass() {
     return type;
 }
 
+// An ordered set: links are added and dropped in constant time, however many
+// components one component is linked with.
+struct TComponent::FreeLinks {
+    std::list<TComponent*> order;
+    std::unordered_map<TComponent*, std::list<TComponent*>::iterator> index;
+
+    void Add(TComponent* c) {
+        if (index.count(c) == 0)
+            index.emplace(c, order.insert(order.end(), c));
+    }
+    void Remove(TComponent* c) {
+        auto it = index.find(c);
+        if (it == index.end())
+            return;
+        order.erase(it->second);
+        index.erase(it);
+    }
+};
+
 TComponent::TComponent(TComponent* owner) {
     if (owner != nullptr)
         owner->InsertComponent(this);
@@ -52,9 +73,39 @@ TComponent::TComponent(TComponent* owner) {
 
 TComponent::~TComponent() {
     Destroying();
+    SendFreeNotifications();
     DestroyComponents();
     if (owner_ != nullptr)
         owner_->RemoveComponent(this);
+}
+
+void TComponent::FreeNotification(TComponent* component) {
+    if (component == nullptr || component == this)
+        return;
+    for (auto [from, to] : {std::pair{this, component}, std::pair{component, this}}) {
+        if (!from->freeLinks_)
+            from->freeLinks_ = std::make_unique<FreeLinks>();
+        from->freeLinks_->Add(to);
+    }
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component) {
+    if (component == nullptr)
+        return;
+    if (freeLinks_)
+        freeLinks_->Remove(component);
+    if (component->freeLinks_)
+        component->freeLinks_->Remove(this);
+}
+
+void TComponent::SendFreeNotifications() {
+    // One at a time, each link dropped before its component hears: a
+    // component freed by what another one does meanwhile leaves the list.
+    while (freeLinks_ && !freeLinks_->order.empty()) {
+        TComponent* other = freeLinks_->order.back();
+        RemoveFreeNotification(other);
+        other->Notification(this, TOperation::opRemove);
+    }
 }
 
 void TComponent::DestroyComponents() {
@@ -74,11 +125,21 @@ void FreeComponent(TComponent* component) {
         return;
     if (!component->IsDestroying())
         component->BeforeDestruction();
-    // Leave the owner while the whole object still exists, so that the
-    // siblings' Notification sees the component as what it is.
+    // Leave the owner, and tell those that asked, while the whole object
+    // still exists, so that their Notification sees it as what it is.
     if (TComponent* owner = component->Owner())
         owner->RemoveComponent(component);
+    component->SendFreeNotifications();
     delete component;
+}
+
+void CompleteConstruction(TComponent* component) {
+    try {
+        component->AfterConstruction();
+    } catch (...) {
+        FreeComponent(component);
+        throw;
+    }
 }
 
 bool IsValidIdent(std::string_view name) {
@@ -218,9 +279,13 @@ void TComponent::RemoveComponent(TComponent* component) {
             }
         }
     }
-    // Everyone that may hold a reference hears of the removal: the owner's
-    // other components and the owner itself.
+    // Everyone that may hold a reference hears of the removal: the owner
+    // itself and its other components. While the owner is destroyed they
+    // all go, last first, and only those that keep a reference need to
+    // hear: they asked through FreeNotification, which the freeing answers.
     Notification(component, TOperation::opRemove);
+    if (IsDestroying())
+        return;
     for (TComponent* c : components_)
         c->Notification(component, TOperation::opRemove);
 }

@@ -3,6 +3,11 @@
 // with defined properties for form descriptions) and TComponent (owner, name,
 // tag, component state, Loaded).
 //
+// Creation: a component is made through TComponent::Create<T> (in code) or
+// its class's TClassType::Create (the form-description reader). Either runs
+// AfterConstruction once the most-derived constructor has finished, so that
+// virtual calls made there reach every override, as a constructor's cannot.
+//
 // Ownership: a component's owner frees it. The owner's component list is the
 // owning list; a component destroyed earlier (through DeleteClass or delete)
 // leaves its owner's list first. Free-standing objects are held in
@@ -66,6 +71,14 @@ class TComponent : public TPersistent {
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
+    // Makes a T owned by owner and completes it (AfterConstruction). When
+    // that raises, the component is freed again and the error goes on.
+    template <class T>
+    static T* Create(TComponent* owner);
+    // The step after construction, run once by Create: the whole object
+    // exists, so the virtual calls of a construction belong here.
+    virtual void AfterConstruction() {}
+
     TComponent* Owner() const { return owner_; }
     const std::string& Name() const { return name_; }
     // EComponentError for a name that is not an identifier or that another
@@ -98,10 +111,21 @@ class TComponent : public TPersistent {
     // DeleteClass call it; free a component only through one of them.
     virtual void BeforeDestruction();
 
-    // Called on every component of the owner when one of them is inserted or
-    // removed, so that references to it can be cleared. Inserts while the
-    // owner is being read from a description are not announced.
+    // Called when a component is inserted or removed, so that references to
+    // it can be cleared: on the owner and every other component of the
+    // owner, except that inserts while the owner is being read from a
+    // description are not announced, and a removal while the owner is being
+    // destroyed reaches only the owner (and those of FreeNotification), so
+    // that freeing a form does not tell each component of every other.
     virtual void Notification(TComponent* component, TOperation operation);
+
+    // Asks that component hear of it (Notification, opRemove) when this
+    // component is freed, whoever owns either: a component that keeps a
+    // reference to this one calls it when it takes the reference. The link
+    // goes both ways and ends when either of the two is freed, so a
+    // component freed first is never told about later.
+    void FreeNotification(TComponent* component);
+    void RemoveFreeNotification(TComponent* component);
 
     // Form-description support: the reader hands each component its enclosing
     // component (a control's parent); the writer asks a component for the
@@ -123,8 +147,11 @@ class TComponent : public TPersistent {
     void DestroyComponents();
 
   private:
+    friend void FreeComponent(TComponent* component);
     // Drops component, one of the owned, from the name index.
     void Unindex(TComponent* component);
+    // Tells everyone of FreeNotification that this component goes, once.
+    void SendFreeNotifications();
 
     TComponent* owner_ = nullptr;
     std::string name_;
@@ -134,10 +161,26 @@ class TComponent : public TPersistent {
     // The named ones among them by their name folded as SameText folds, so
     // that finding a name does not compare it with every sibling's.
     std::unordered_map<std::string, TComponent*> names_;
+    // The components linked by FreeNotification, in the order linked; made
+    // when the first link is.
+    struct FreeLinks;
+    std::unique_ptr<FreeLinks> freeLinks_;
 };
 
 // Frees a component: BeforeDestruction, then the destructor.
 void FreeComponent(TComponent* component);
+
+// Completes a component that Create<T> or a class's Create has just made:
+// AfterConstruction, and on a failure there frees it and raises again.
+void CompleteConstruction(TComponent* component);
+
+template <class T>
+T* TComponent::Create(TComponent* owner) {
+    static_assert(std::is_base_of_v<TComponent, T>, "Create makes components");
+    T* component = new T(owner);
+    CompleteConstruction(component);
+    return component;
+}
 
 // Frees the object, if there is one, and clears the variable.
 template <class T>

@@ -1,5 +1,6 @@
 #include "platform/core/TypeInfo.h"
 
+#include <cstdint>
 #include <map>
 
 #include "platform/core/Exceptions.h"
@@ -185,7 +186,7 @@ void TPropInfo::SetValue(TObject& object, const Variant& value) const {
             if (value.type() == Variant::Type::String) {
                 setOrd(object, StringToSet(*enumInfo, value.ToString()));
             } else {
-                setOrd(object, value.ToInteger());
+                setOrd(object, Checked(value.ToInteger()));
             }
             return;
         case TTypeKind::tkChar:
@@ -198,12 +199,29 @@ void TPropInfo::SetValue(TObject& object, const Variant& value) const {
             break;
     }
     if (IsOrdinal()) {
-        setOrd(object, value.ToInteger());
+        setOrd(object, Checked(value.ToInteger()));
     } else if (IsString()) {
         setStr(object, value.ToString());
     } else {
         throw EPropertyError("Invalid property type: " + typeName);
     }
+}
+
+bool TPropInfo::Holds(std::int64_t value) const {
+    switch (kind) {
+        case TTypeKind::tkInteger:
+            return value >= INT32_MIN && value <= static_cast<std::int64_t>(UINT32_MAX);
+        case TTypeKind::tkSet:
+            return value >= 0 && value <= static_cast<std::int64_t>(UINT32_MAX);
+        default:
+            return true;
+    }
+}
+
+std::int64_t TPropInfo::Checked(std::int64_t value) const {
+    if (!Holds(value))
+        throw EConvertError("Value " + IntToStr(value) + " is out of range for " + name);
+    return value;
 }
 
 TPropInfo& TPropInfo::Default(std::int64_t value) {
@@ -322,6 +340,12 @@ const TMethodInfo* TClassType::FindMethod(std::string_view name) const {
 }
 
 TComponent* TClassType::Create(TComponent* owner) const {
+    TComponent* component = Construct(owner);
+    CompleteConstruction(component);
+    return component;
+}
+
+TComponent* TClassType::Construct(TComponent* owner) const {
     if (!ctor_)
         throw EClassNotFound("Class " + name_ + " cannot be created");
     return ctor_(owner);

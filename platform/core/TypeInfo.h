@@ -124,8 +124,14 @@ struct TPropInfo {
     // sets as their names, strings as texts. Classes and methods: EPropertyError.
     Variant GetValue(const TObject& object) const;
     // Converts the variant to the property's type and assigns it. EConvertError
-    // for a text that names no value of the type.
+    // for a text that names no value of the type, or a number the type cannot
+    // hold (see Holds).
     void SetValue(TObject& object, const Variant& value) const;
+    // Whether an ordinal property can take value: an Integer takes 32 bits
+    // (from the smallest signed to the largest unsigned value, so that a bit
+    // pattern such as $FFFFFFFF fits), a set a mask of 32 elements; the other
+    // kinds check their own range.
+    bool Holds(std::int64_t value) const;
 
     // Chainable settings.
     TPropInfo& Default(std::int64_t value);
@@ -133,6 +139,10 @@ struct TPropInfo {
     TPropInfo& Stored(TStoredRule rule);
     TPropInfo& StoredIf(std::function<bool(const TObject&)> fn);
     TPropInfo& Index(std::int32_t value);
+
+  private:
+    // value when Holds takes it, else EConvertError.
+    std::int64_t Checked(std::int64_t value) const;
 };
 
 // A published event handler of a class: binding it to an object gives the
@@ -178,9 +188,14 @@ class TClassType {
     const TFieldInfo* FindField(std::string_view name) const;    // case-insensitive
     // The fields this class declares itself (without its bases').
     const std::vector<TFieldInfo>& OwnFields() const { return ownFields_; }
-    // Creates a component of this class (the virtual constructor); null for a
-    // class that cannot be created from a description.
+    // Creates a component of this class (the virtual constructor) and
+    // completes it (AfterConstruction); EClassNotFound for a class that
+    // cannot be created from a description.
     TComponent* Create(TComponent* owner) const;
+    // The virtual constructor alone, for tools that look at what a class's
+    // constructor gives before anything else runs; the caller completes or
+    // frees the component.
+    TComponent* Construct(TComponent* owner) const;
     bool CanCreate() const { return static_cast<bool>(ctor_); }
 
     TClassType(TClassType&&) = default;

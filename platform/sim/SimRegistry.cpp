@@ -340,6 +340,8 @@ std::optional<std::uint32_t> SimRegistry::ReadDWord(os::KeyHandle handle, std::s
 }
 
 bool SimRegistry::WriteString(os::KeyHandle handle, std::string_view name, std::string_view value) {
+    if (onChangeValue)
+        onChangeValue(name);
     Key* key = Live(handle);
     if (key == nullptr || key->WriteDenied() || key->ValueDenied(name))
         return false;
@@ -356,6 +358,8 @@ bool SimRegistry::WriteString(os::KeyHandle handle, std::string_view name, std::
 }
 
 bool SimRegistry::WriteDWord(os::KeyHandle handle, std::string_view name, std::uint32_t value) {
+    if (onChangeValue)
+        onChangeValue(name);
     Key* key = Live(handle);
     if (key == nullptr || key->WriteDenied() || key->ValueDenied(name))
         return false;
@@ -372,6 +376,8 @@ bool SimRegistry::WriteDWord(os::KeyHandle handle, std::string_view name, std::u
 }
 
 bool SimRegistry::DeleteValue(os::KeyHandle handle, std::string_view name) {
+    if (onChangeValue)
+        onChangeValue(name);
     Key* key = Live(handle);
     if (key == nullptr || key->WriteDenied() || key->ValueDenied(name))
         return false;

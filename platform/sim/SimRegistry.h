@@ -57,6 +57,8 @@ class SimRegistry : public os::Registry {
     // Runs before every OpenKey: a test can make the registry fail in a way no
     // error code covers by throwing from it.
     std::function<void(os::RootKey root, std::string_view path)> onOpenKey;
+    // The same before every write or delete of a value, with its name.
+    std::function<void(std::string_view name)> onChangeValue;
 
     // ---- what a test inspects -----------------------------------------------------
     // The text of a string or expand-string value; nullopt when the key or

@@ -582,10 +582,8 @@ struct TReader::Impl {
                     value = self.ReadInteger();
                 }
                 // The setter takes 32 bits; a value that does not fit would be cut.
-                if (prop.kind == TTypeKind::tkInteger &&
-                    (value < INT32_MIN || value > static_cast<std::int64_t>(UINT32_MAX))) {
+                if (!prop.Holds(value))
                     Fail(valueLine, "Value " + IntToStr(value) + " is out of range");
-                }
                 prop.setOrd(object, value);
                 return;
             }

@@ -1,5 +1,7 @@
 #include "platform/win32/ComboBoxPeer.h"
 
+#include <algorithm>
+
 #include "platform/win32/Dispatch.h"
 #include "platform/win32/FormPeer.h"
 #include "platform/win32/Utf16.h"
@@ -143,8 +145,17 @@ void ComboBoxPeer::ComboSetDropDownCount(int count) {
 void ComboBoxPeer::ComboSelectText(int start, int length) {
     if (Window() == nullptr)
         return;
-    int end = length < 0 ? -1 : start + length;
-    Send(Window(), CB_SETEDITSEL, 0, MAKELPARAM(start, end));
+    // Characters in, UTF-16 units out, each in the 16 bits the message has:
+    // 0xFFFF as the end selects to the end of the text.
+    const std::wstring text = WideText();
+    const std::size_t first = static_cast<std::size_t>(std::max(start, 0));
+    const std::size_t from = Utf16Offset(text, first);
+    const std::size_t to =
+        length < 0 ? text.size() : Utf16Offset(text, first + static_cast<std::size_t>(length));
+    const auto startUnit = static_cast<WORD>(std::min<std::size_t>(from, 0xFFFE));
+    const auto endUnit = static_cast<WORD>(
+        length < 0 || to >= std::min<std::size_t>(text.size(), 0xFFFF) ? 0xFFFF : to);
+    Send(Window(), CB_SETEDITSEL, 0, MAKELPARAM(startUnit, endUnit));
 }
 
 bool ComboBoxPeer::ComboSelection(int& start, int& length) const {
@@ -153,8 +164,11 @@ bool ComboBoxPeer::ComboSelection(int& start, int& length) const {
     DWORD from = 0;
     DWORD to = 0;
     Send(Window(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-    start = static_cast<int>(from);
-    length = static_cast<int>(to - from);
+    // UTF-16 units in, characters out.
+    const std::wstring text = WideText();
+    const std::size_t first = CharactersIn(text, from);
+    start = static_cast<int>(first);
+    length = static_cast<int>(CharactersIn(text, std::max(from, to)) - first);
     return true;
 }
 

@@ -28,4 +28,31 @@ std::string NarrowBuffer(const wchar_t* buffer) {
     return Narrow(std::wstring_view(buffer));
 }
 
+namespace {
+
+bool IsTrail(wchar_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+}  // namespace
+
+std::size_t Utf16Offset(std::wstring_view text, std::size_t index) {
+    std::size_t unit = 0;
+    for (std::size_t n = 0; n < index && unit < text.size(); ++n) {
+        ++unit;
+        if (unit < text.size() && IsTrail(text[unit]))
+            ++unit;  // the second half of a pair
+    }
+    return unit;
+}
+
+std::size_t CharactersIn(std::wstring_view text, std::size_t units) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < units && i < text.size(); ++i) {
+        if (!IsTrail(text[i]) || i == 0 || !(text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF))
+            ++characters;
+    }
+    return characters;
+}
+
 }  // namespace win32

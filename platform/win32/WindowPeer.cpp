@@ -338,6 +338,10 @@ void WindowPeer::SetText(const std::string& text) {
 }
 
 std::string WindowPeer::Text() const {
+    return Narrow(WideText());
+}
+
+std::wstring WindowPeer::WideText() const {
     if (hwnd_ == nullptr)
         return {};
     auto length = static_cast<std::size_t>(Send(hwnd_, WM_GETTEXTLENGTH));
@@ -345,7 +349,7 @@ std::string WindowPeer::Text() const {
     auto got = static_cast<std::size_t>(
         Send(hwnd_, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data())));
     buffer.resize(std::min(got, length));
-    return Narrow(buffer);
+    return buffer;
 }
 
 void WindowPeer::SetBounds(const os::Rect& bounds) {

@@ -137,6 +137,8 @@ class WindowPeer : public os::Peer {
     HBRUSH OwnBrush() const { return brush_; }
     // Fills the client area of window with brush, the button face for none.
     static void FillBackground(HWND window, HDC dc, HBRUSH brush);
+    // The window's text as the system holds it, in UTF-16.
+    std::wstring WideText() const;
     static LRESULT Send(HWND window, UINT message, WPARAM wp = 0, LPARAM lp = 0) {
         return SendMessageW(window, message, wp, lp);
     }

@@ -2,7 +2,11 @@
 // 100 KB and 1 MB of it, so that one sees whether each grows linearly:
 //   - ShortPath on a path of many components (a value from the registry);
 //   - the form-description reader on a description of many components, each
-//     label referring to a check box by name;
+//     label referring to a check box by name, and freeing the form it read;
+//   - a configuration pass over an entry that keeps one property of each item
+//     of a large collection (a button bar of many buttons);
+//   - writing a history string of many entries into a history combo box,
+//     which keeps only a few of them;
 //   - the INI store writing many new values into an empty file, and deleting
 //     a key that stands many times in a file.
 // A benchmark, not a test: it prints what it measured (the best of a few
@@ -17,13 +21,18 @@
 #include <string_view>
 #include <vector>
 
+#include "config/ConfigClasses.h"
+#include "config/ConfigFile.h"
+#include "controls/MRUComboBox.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
 #include "platform/os/Backend.h"
 #include "platform/sim/Machine.h"
 #include "platform/stream/Reader.h"
+#include "runtime/ButtonPanel.h"
 #include "runtime/ExIniFile.h"
 #include "runtime/Helpers.h"
+#include "runtime/RuntimeClasses.h"
 
 namespace {
 
@@ -44,6 +53,37 @@ std::string DescriptionOf(std::size_t size) {
                 "\n  end\n  object Check" + n + ": TCheckBox\n  end\n";
     }
     return text + "end\n";
+}
+
+// A button bar of many buttons and a configuration component whose one entry
+// keeps the caption of every button.
+std::string CollectionEntryOf(std::size_t size) {
+    const std::string tail = R"(    >
+  end
+  object Config: TConfigFile
+    FileName = 'C:\Bench\Entries.ini'
+    Entries = <
+      item
+        Ref = Panel
+        Items = <
+          item
+            Name = 'Buttons'
+            Props = <
+              item
+                Name = 'Caption'
+                Kind = tkLString
+              end>
+            SubType = [stCollectionItems]
+          end>
+        SubType = [stPubPropObject]
+      end>
+  end
+end
+)";
+    std::string text = "object Bench: TForm\n  object Panel: TButtonPanel\n    Buttons = <\n";
+    for (int i = 0; text.size() + tail.size() < size; ++i)
+        text += "      item\n        Caption = 'B" + std::to_string(i) + "'\n      end\n";
+    return text + tail;
 }
 
 // "[Values]" with "Key=..." standing once per block of other values.
@@ -75,7 +115,7 @@ void Report(const char* what, std::size_t bytes, double ms) {
 
 }  // namespace
 
-// hostile_bench [path] [reader] [ini]: the parts named, or all of them.
+// hostile_bench [path] [reader] [entries] [history] [ini]: the parts named, or all of them.
 int main(int argc, char** argv) {
     auto runs = [&](std::string_view part) {
         return argc < 2 || std::find(argv + 1, argv + argc, part) != argv + argc;
@@ -84,6 +124,8 @@ int main(int argc, char** argv) {
     os::ScopedBackend backend(machine);
     machine.Files().AddDir("C:\\Bench");
     ScopedApplication app;
+    RegisterRuntimeClasses();
+    RegisterConfigClasses();
 
     const std::size_t sizes[] = {1024, 100 * 1024, 1024 * 1024};
     const int rounds = 3;
@@ -116,6 +158,31 @@ int main(int argc, char** argv) {
             [&] { FreeComponent(form); });
         Report("reader, components and references", text.size(), read);
         Report("  the form it read freed", text.size(), freed);
+    }
+
+    for (std::size_t size : runs("entries") ? sizes : std::span<const std::size_t>{}) {
+        std::string text = CollectionEntryOf(size);
+        TForm form(nullptr);
+        ReadComponentFromText(form, text);
+        auto* config = static_cast<TConfigFile*>(form.FindComponent("Config"));
+        bool saved = false;
+        double ms = BestOf(
+            rounds, [&] { machine.Files().WriteWholeFile("C:\\Bench\\Entries.ini", ""); },
+            [&] { saved = config->Save(); });
+        if (!saved)
+            std::printf("(the pass failed)\n");
+        Report("configuration pass, collection entry", text.size(), ms);
+    }
+
+    for (std::size_t size : runs("history") ? sizes : std::span<const std::size_t>{}) {
+        std::string history;
+        for (int i = 0; history.size() < size; ++i)
+            history += "C:\\Folder" + std::to_string(i) + ";";
+        TForm form(nullptr);
+        auto* box = TComponent::Create<TMRUComboBox>(&form);
+        box->SetParent(&form);
+        double ms = BestOf(rounds, none, [&] { box->SetHistory(history); });
+        Report("history combo box, History written", history.size(), ms);
     }
 
     for (std::size_t size : runs("ini") ? sizes : std::span<const std::size_t>{}) {

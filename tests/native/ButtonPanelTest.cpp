@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+#include <string>
+
 #include "ControlTestSupport.h"
 #include "runtime/Helpers.h"
 #include "tests/simuser/UserInput.h"
@@ -59,6 +63,29 @@ TEST_F(ButtonPanelTest, ButtonsStandRightAlignedInARow) {
     bar->SetButtonWidth(100);
     EXPECT_EQ(BoundsOf(Item(0)->Button()), (os::Rect{8, 4, 100, 32}));
     EXPECT_EQ(BoundsOf(Item(1)->Button()), (os::Rect{116, 4, 100, 32}));
+}
+
+TEST_F(ButtonPanelTest, HugeSizesAndSpacingKeepEveryPlaceInRange) {
+    struct Case {
+        int width, height, spacing;
+    };
+    const int huge = std::numeric_limits<int>::max();
+    const Case cases[] = {{128, 32, huge}, {1073741824, 32, 8}, {huge, huge, huge}};
+    for (TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.width) + " " + std::to_string(c.spacing));
+            bar->SetAlignment(alignment);
+            bar->SetButtonWidth(c.width);
+            bar->SetButtonHeight(c.height);
+            bar->SetSpacing(c.spacing);
+            EXPECT_LE(bar->ButtonWidth(), kMaxExtent);
+            EXPECT_LE(bar->Spacing(), kMaxExtent);
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_LE(std::abs(Item(i)->Button()->Left()), kMaxExtent);
+                EXPECT_EQ(Item(i)->Button()->Width(), bar->ButtonWidth());
+            }
+        }
+    }
 }
 
 TEST_F(ButtonPanelTest, SetBoolEnablesAndHidesButtons) {

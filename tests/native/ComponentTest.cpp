@@ -67,21 +67,77 @@ const TClassType& TJoinWatcher::StaticClass() {
     return type;
 }
 
+// Names its kind from AfterConstruction through a virtual call, which a
+// constructor would answer with its own class's kind.
+class TBase : public TComponent {
+    PF_CLASS(TBase)
+  public:
+    using TComponent::TComponent;
+    ~TBase() override { Events().push_back("free"); }
+    void AfterConstruction() override {
+        TComponent::AfterConstruction();
+        Events().push_back("completed " + Kind());
+        if (failing)
+            throw 1;
+    }
+    virtual std::string Kind() const { return "base"; }
+    static inline bool failing = false;
+};
+
+const TClassType& TBase::StaticClass() {
+    static const TClassType type = TClassType::Define<TBase, TComponent>("TBase");
+    return type;
+}
+
+class TDerived : public TBase {
+    PF_CLASS(TDerived)
+  public:
+    using TBase::TBase;
+    std::string Kind() const override { return "derived"; }
+};
+
+const TClassType& TDerived::StaticClass() {
+    static const TClassType type = TClassType::Define<TDerived, TBase>("TDerived");
+    return type;
+}
+
 class ComponentTest : public ::testing::Test {
   protected:
     void SetUp() override { Events().clear(); }
 };
 
-TEST_F(ComponentTest, OwnerFreesItsComponentsLastFirst) {
+TEST_F(ComponentTest, OwnerFreesItsComponentsLastFirstTellingThoseThatAsked) {
     auto* owner = new TComponent(nullptr);
-    new TWatcher(owner, "A");
+    auto* a = new TWatcher(owner, "A");
     new TWatcher(owner, "B");
-    new TWatcher(owner, "C");
+    auto* c = new TWatcher(owner, "C");
+    c->FreeNotification(a);  // A keeps a reference to C
     FreeComponent(owner);
-    // Each remaining sibling hears of a removal before the component goes.
-    EXPECT_EQ((std::vector<std::string>{"A heard C", "B heard C", "free C", "A heard B", "free B",
-                                        "free A"}),
+    // Only A hears, of C, before C goes: every other sibling goes as well.
+    EXPECT_EQ((std::vector<std::string>{"A heard C", "free C", "free B", "free A"}), Events());
+}
+
+TEST_F(ComponentTest, AFreeNotificationReachesAcrossOwnersUntilEitherIsFreed) {
+    TComponent first(nullptr);
+    TComponent second(nullptr);
+    auto* kept = new TWatcher(&first, "Kept");
+    auto* holder = new TWatcher(&second, "Holder");
+    auto* gone = new TWatcher(&second, "Gone");
+    kept->FreeNotification(holder);
+    kept->FreeNotification(holder);  // once is enough
+    kept->FreeNotification(gone);
+    FreeComponent(gone);  // its sibling hears as ever, Kept through the link
+    FreeComponent(kept);  // Gone's link went with it
+    EXPECT_EQ((std::vector<std::string>{"Holder heard Gone", "Kept heard Gone", "free Gone",
+                                        "Holder heard Kept", "free Kept"}),
               Events());
+
+    Events().clear();
+    auto* other = new TWatcher(&first, "Other");
+    other->FreeNotification(holder);
+    other->RemoveFreeNotification(holder);
+    FreeComponent(other);
+    EXPECT_EQ((std::vector<std::string>{"free Other"}), Events());
 }
 
 TEST_F(ComponentTest, AComponentFreedEarlyLeavesItsOwnerAndItsSiblingsHearOfIt) {
@@ -217,6 +273,25 @@ TEST_F(ComponentTest, InsertsAreAnnouncedToTheSiblingsExceptWhileTheOwnerIsRead)
     new TJoinWatcher(&owner, "D");
     EXPECT_EQ((std::vector<std::string>{"A saw #3 join", "B saw #3 join", "C saw #3 join"}),
               Events());
+}
+
+TEST_F(ComponentTest, CreationCompletesTheWholeObjectOnceInCodeAndByClass) {
+    TComponent owner(nullptr);
+    TDerived* inCode = TComponent::Create<TDerived>(&owner);
+    TComponent* byClass = TDerived::StaticClass().Create(&owner);
+    EXPECT_EQ((std::vector<std::string>{"completed derived", "completed derived"}), Events());
+    EXPECT_EQ(inCode, owner.Components(0));
+    EXPECT_EQ(byClass, owner.Components(1));
+
+    // A failure there frees the component and goes on to the caller.
+    Events().clear();
+    TBase::failing = true;
+    EXPECT_THROW(TComponent::Create<TDerived>(&owner), int);
+    EXPECT_THROW(TDerived::StaticClass().Create(&owner), int);
+    TBase::failing = false;
+    EXPECT_EQ((std::vector<std::string>{"completed derived", "free", "completed derived", "free"}),
+              Events());
+    EXPECT_EQ(2, owner.ComponentCount());
 }
 
 TEST_F(ComponentTest, LoadingStatesAndDesignMode) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ControlTestSupport.h"
 #include "config/ConfigClasses.h"
 #include "platform/core/Exceptions.h"
@@ -100,6 +102,27 @@ const TClassType& TConfigValues::StaticClass() {
             .Property(P::Int("Height", &V::Height, &V::SetHeight).Index(1))
             .Property(P::Str("Title", &V::Title, &V::SetTitle))
             .Property(P::Int("Version", &V::Version, nullptr));
+    return type;
+}
+
+// A descendant whose defaults come from its own GetDefaults.
+class TDefaultsConfig : public TConfigFile {
+    PF_CLASS(TDefaultsConfig)
+  public:
+    using TConfigFile::TConfigFile;
+    int defaults = 0;
+
+  protected:
+    void GetDefaults() override {
+        TConfigFile::GetDefaults();
+        ++defaults;
+        SetSection("Own defaults");
+    }
+};
+
+const TClassType& TDefaultsConfig::StaticClass() {
+    static const TClassType type =
+        TClassType::Define<TDefaultsConfig, TConfigFile>("TDefaultsConfig");
     return type;
 }
 
@@ -442,6 +465,87 @@ TEST_F(ConfigFileTest, AFailingSetterOrWriteFailsThePassAndIsReportedOnce) {
     EXPECT_EQ(sim.machine.Files().List("C:\\Setup"), std::vector<std::string>{});
 }
 
+TEST_F(ConfigFileTest, ADescendantsGetDefaultsRunsOnceWhenItIsMade) {
+    RegisterComponentClass(TDefaultsConfig::StaticClass());
+    auto* inCode = TComponent::Create<TDefaultsConfig>(form);
+    auto* read = TComponent::Create<TConfigTestForm>(Application);
+    ReadComponentFromText(*read,
+                          "object ConfigTestForm: TConfigTestForm\n"
+                          "  object Described: TDefaultsConfig\n"
+                          "  end\n"
+                          "end\n");
+    auto* described = dynamic_cast<TDefaultsConfig*>(read->FindComponent("Described"));
+    ASSERT_NE(described, nullptr);
+    for (TDefaultsConfig* c : {inCode, described}) {
+        EXPECT_EQ(c->defaults, 1);
+        EXPECT_EQ(c->Section(), "Own defaults");
+    }
+}
+
+TEST_F(ConfigFileTest, LoadHandlersMayWriteThroughTheRegistryStore) {
+    ASSERT_TRUE(config->Save());  // the key is there
+    config->BeforeLoad = [](TObject*, TExIniFile* s) { s->WriteString("Extra", "Before", "1"); };
+    config->AfterLoad = [](TObject*, TExIniFile* s) { s->WriteString("Extra", "After", "2"); };
+    EXPECT_TRUE(config->Load());
+    EXPECT_EQ(Stored("Extra", "Before"), "1");
+    EXPECT_EQ(Stored("Extra", "After"), "2");
+
+    // A load makes no key: without one, the handler's write fails the pass.
+    sim.machine.Registry().DeleteKey(kUser, kPath);
+    EXPECT_FALSE(config->Load());
+    EXPECT_FALSE(sim.machine.Registry().KeyExists(kUser, kPath));
+    EXPECT_EQ(sim.machine.Registry().OpenHandles(), 0u);
+}
+
+TEST_F(ConfigFileTest, AQueryHandlerMayFreeTheComponentItIsAskedAbout) {
+    auto* other = new TConfigWidget(form);
+    other->SetName("Other");
+    AddEntry(*config, widget, {"History"});  // a second entry for the same one
+    AddEntry(*config, other, {"Count"});
+    sim.machine.Registry().SetString(kUser, std::string(kPath) + "\\TConfigTestForm", "Other.Count",
+                                     "5");
+    for (bool loading : {true, false}) {
+        SCOPED_TRACE(loading ? "load" : "save");
+        std::vector<std::string> asked;
+        TConfigWidget* doomed = widget;
+        auto query = [&](TObject*, TComponent* c, bool& handle) {
+            asked.push_back(c->Name());
+            if (c == doomed) {
+                DeleteClass(doomed);
+                handle = true;  // about a component that is gone
+            }
+        };
+        (loading ? config->OnLoadComponentQuery : config->OnSaveComponentQuery) = query;
+        EXPECT_TRUE(loading ? config->Load() : config->Save());
+        EXPECT_EQ(asked, (std::vector<std::string>{"Widget", "Other"}));
+        if (loading)
+            EXPECT_EQ(other->Count(), 5);
+        else
+            EXPECT_EQ(Stored("TConfigTestForm", "Other.Count"), "5");
+        // Another widget to free in the next pass.
+        widget = new TConfigWidget(form);
+        widget->SetName("Widget");
+        config->Entries().GetItem(0)->SetRef(widget);
+        config->Entries().GetItem(1)->SetRef(widget);
+    }
+}
+
+TEST_F(ConfigFileTest, AFailureOfAnyTypeFailsThePassAndGoesNoFurther) {
+    struct NotAnException {};
+    Record(*config);
+    config->BeforeLoad = [](TObject*, TExIniFile*) { throw NotAnException{}; };
+    config->AfterSave = [](TObject*, TExIniFile*) { throw 7; };
+    bool result = true;
+    EXPECT_NO_THROW(result = config->Load());
+    EXPECT_FALSE(result);
+    EXPECT_NO_THROW(result = config->Save());
+    EXPECT_FALSE(result);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "LoadError"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "SaveError"), 1);
+    EXPECT_EQ(config->BusyState(), TConfigBusyState::idle);
+    EXPECT_EQ(config->Store(), nullptr);
+}
+
 TEST_F(ConfigFileTest, HostileStoredTextsLeaveTheValuesThatAreThere) {
     const std::string section = std::string(kPath) + "\\TConfigTestForm";
     // A value of another type reads as absent.
@@ -460,6 +564,15 @@ TEST_F(ConfigFileTest, HostileStoredTextsLeaveTheValuesThatAreThere) {
     EXPECT_FALSE(config->Load());
     EXPECT_EQ(widget->History(), "C:\\Good;");
     EXPECT_EQ(widget->Count(), 3);  // "\"9" is no number
+
+    // A number that the property's 32 bits cannot hold fails the pass too.
+    for (const char* number : {"4294967396", "-2147483649"}) {
+        SCOPED_TRACE(number);
+        sim.machine.Files().WriteWholeFile(
+            kFile, std::string("[TConfigTestForm]\r\nWidget.Count=") + number + "\r\n");
+        EXPECT_FALSE(config->Load());
+        EXPECT_EQ(widget->Count(), 3);
+    }
 }
 
 TEST_F(ConfigFileTest, SuperFormStateNeedsASuperFormOwner) {

@@ -92,7 +92,9 @@ TEST(DeclaredDefaults, AFreshComponentWritesOnlyItsAlwaysStoredProperties) {
             continue;
         SCOPED_TRACE(type->Name());
         bool isForm = type->InheritsFrom(TCustomForm::StaticClass());
-        std::unique_ptr<TComponent> component(type->Create(isForm ? nullptr : &host));
+        // As its constructor leaves it: a form's completion would read its
+        // description and start its work.
+        std::unique_ptr<TComponent> component(type->Construct(isForm ? nullptr : &host));
         ASSERT_NE(component, nullptr);
 
         std::set<std::string> allowed;

@@ -210,6 +210,33 @@ TEST_F(ExIniFileTest, TheFileIsWrittenOnlyWhenSomethingChanged) {
     EXPECT_FALSE(machine.Files().Exists("C:\\Setup\\Other.cfg"));
 }
 
+// The machine's backend, whose file system can be made to raise something
+// that is no standard exception at all, as a foreign layer might.
+struct RaisingFilesBackend : os::Backend {
+    explicit RaisingFilesBackend(sim::Machine& m) : machine(m) {}
+    os::Registry& registry() override { return machine.registry(); }
+    os::Files& files() override {
+        if (raise)
+            throw 42;
+        return machine.files();
+    }
+    os::Shell& shell() override { return machine.shell(); }
+    os::Windowing& windowing() override { return machine.windowing(); }
+    sim::Machine& machine;
+    bool raise = false;
+};
+
+TEST_F(ExIniFileTest, TheDestructorKeepsEveryFailureOfItsCommitToItself) {
+    RaisingFilesBackend raising(machine);
+    os::ScopedBackend installed(raising);
+    auto ini = File();
+    ini->WriteString("S", "A", "1");
+    raising.raise = true;
+    EXPECT_NO_THROW(ini.reset());
+    raising.raise = false;
+    EXPECT_FALSE(machine.Files().Exists(kFile));
+}
+
 TEST_F(ExIniFileTest, DeleteKeyAndEraseSectionInAFile) {
     machine.Files().AddFile(kFile, "[A]\nX=1\nY=2\nX=3\n[B]\nZ=4\n[a]\nW=5\n");
     {
@@ -442,7 +469,29 @@ TEST_F(ExIniFileTest, DeleteKeyAndEraseSectionInTheRegistry) {
     EXPECT_EQ(reg.SubKeyNames(root, kPath), std::vector<std::string>{"A"});
     EXPECT_EQ(reg.ValueNames(root, std::string(kPath) + "\\A"), std::vector<std::string>{"Y"});
     EXPECT_TRUE(reg.ValueNames(root, kPath).empty());
-    EXPECT_THROW(Registry(false)->DeleteKey("A", "Y"), ERegistryException);
+}
+
+TEST_F(ExIniFileTest, AStoreForReadingWritesBelowAnExistingKeyWithoutCreatingIt) {
+    sim::SimRegistry& reg = machine.Registry();
+    const auto root = os::RootKey::CurrentUser;
+    reg.SetString(root, std::string(kPath) + "\\A", "Y", "2");
+    {
+        auto ini = Registry(false);
+        ini->WriteString("A", "Y", "3");
+        ini->WriteString("New", "Z", "4");  // a section's subkey is made
+        ini->DeleteKey("A", "Y");
+        EXPECT_EQ(ini->ReadString("New", "Z", ""), "4");
+    }
+    EXPECT_EQ(reg.SubKeyNames(root, kPath), (std::vector<std::string>{"A", "New"}));
+    EXPECT_TRUE(reg.ValueNames(root, std::string(kPath) + "\\A").empty());
+
+    // Once the key is gone, nothing brings it back.
+    reg.DeleteKey(root, kPath);
+    auto ini = Registry(false);
+    EXPECT_THROW(ini->WriteString("A", "Y", "5"), ERegistryException);
+    EXPECT_THROW(ini->DeleteKey("A", "Y"), ERegistryException);
+    EXPECT_FALSE(reg.KeyExists(root, kPath));
+    EXPECT_EQ(reg.OpenHandles(), 0u);
 }
 
 }  // namespace

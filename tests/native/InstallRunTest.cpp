@@ -469,6 +469,55 @@ TEST_F(InstallRunTest, AnErrorOfAMessageHandlerIsShownAndTheRunGoesOn) {
     EXPECT_EQ(FilesIn(machine.Files(), kFolder).size(), 15u);
 }
 
+TEST_F(InstallRunTest, TheWindowsDirectoryAndABinFolderAreHandledWhereTheProgramLies) {
+    struct Case {
+        const char* what;
+        InstallTarget target;
+    };
+    for (const Case& c : {Case{"Windows directory", InstallTarget::Windows},
+                          Case{"Bin folder", InstallTarget::Bin5}}) {
+        for (bool install : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (install ? " install" : " uninstall"));
+            InstallDelphi(2);
+            if (c.target == InstallTarget::Windows) {
+                machine.Files().SetWindowsDirectory(kDist);
+            } else {
+                machine.Registry().SetString(HKLM, "Software\\Borland\\Delphi\\5.0", "App",
+                                             kDist + "\\delphi32.exe");
+                machine.Files().AddFile(kDist + "\\delphi32.exe", "ide");
+            }
+            Start();
+            if (!install)
+                Uninstall();
+            ASSERT_TRUE(user.Click(form->BtnFolder));  // the one target alone
+            ASSERT_TRUE(
+                user.Click(c.target == InstallTarget::Windows ? form->BtnD5Dir : form->BtnWindows));
+            Continue();
+            const Lines log = Log();
+            for (const TargetGroup& g : GroupsFor(c.target, {false, false, true})) {
+                for (const std::string& name : g.group->files) {
+                    SCOPED_TRACE(name);
+                    const std::string path = kDist + "\\" + name;
+                    if (install) {
+                        // A copy onto itself goes through a temporary file
+                        // like any other, and leaves the file whole.
+                        EXPECT_EQ(std::count(log.begin(), log.end(),
+                                             "File '" + name + "' copied to '" + kDist + "'."),
+                                  1);
+                        EXPECT_EQ(machine.Files().Contents(path), name);
+                    } else {
+                        EXPECT_TRUE(InOrder(log, {"File '" + path + "' deleted."}));
+                        EXPECT_FALSE(machine.Files().Exists(path));
+                        machine.Files().AddFile(path, name);  // for the next case
+                    }
+                }
+            }
+            Stop();
+            machine.Files().SetWindowsDirectory("C:\\WINDOWS");
+        }
+    }
+}
+
 // ---- faults of the registration ----------------------------------------------------
 
 TEST_F(InstallRunTest, RegistrationFaults) {
@@ -493,6 +542,37 @@ TEST_F(InstallRunTest, RegistrationFaults) {
     EXPECT_EQ(machine.Registry().GetString(HKCU, kKnown[2], Bin(2, kDesign[2])),
               "Ostrell Vocalith");
     EXPECT_EQ(BoxTexts(), (Lines{"Installation completed."}));
+}
+
+TEST_F(InstallRunTest, ARegistryFailureOfAnyTypeIsTheRegistrationsAlone) {
+    struct NotAnException {};
+    InstallDelphi(2);
+    machine.Registry().SetString(HKCU, kDisabled[2], Bin(2, kDesign[2]), "off");
+    for (bool install : {true, false}) {
+        SCOPED_TRACE(install ? "install" : "uninstall");
+        Start();
+        if (!install)
+            Uninstall();
+        // Writing the package's value, and deleting it, raise.
+        machine.Registry().onChangeValue = [&](std::string_view name) {
+            if (name == Bin(2, kDesign[2]))
+                throw NotAnException{};
+        };
+        Continue();
+        machine.Registry().onChangeValue = nullptr;
+        const Lines log = Log();
+        if (install) {
+            EXPECT_EQ(Lines(log.end() - 3, log.end()),
+                      (Lines{"Package 'OstrellVocalith50Design.bpl' could not be registered to "
+                             "Delphi.",
+                             "", "Finished."}));
+        }
+        EXPECT_EQ(BoxTexts().back(),
+                  install ? "Installation completed." : "Deinstallation completed.");
+        Stop();
+    }
+    EXPECT_FALSE(machine.Registry().GetString(HKCU, kKnown[2], Bin(2, kDesign[2])));
+    EXPECT_EQ(machine.Registry().GetString(HKCU, kDisabled[2], Bin(2, kDesign[2])), "off");
 }
 
 TEST_F(InstallRunTest, OnlyTheChosenVersionsAreRegistered) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ControlTestSupport.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Register.h"
@@ -79,6 +81,32 @@ TEST(Label, TheFocusControlIsForgottenWhenItIsFreed) {
     label->SetFocusControl(box);
     FreeComponent(box);
     EXPECT_EQ(label->FocusControl(), nullptr);
+}
+
+// Notes what its FocusControl is when it goes.
+class TLastLabel : public TLabel {
+  public:
+    TLastLabel(TComponent* owner, std::vector<TWinControl*>& seen) : TLabel(owner), seen_(seen) {}
+    ~TLastLabel() override { seen_.push_back(FocusControl()); }
+
+  private:
+    std::vector<TWinControl*>& seen_;
+};
+
+TEST(Label, AFocusControlFreedFirstWithTheFormIsForgottenFirst) {
+    // Labels before their controls, and one whose control lies on another
+    // form that goes first.
+    SimApp sim;
+    std::vector<TWinControl*> seen;
+    TForm* form = NewForm();
+    TForm* other = NewForm();
+    auto* near = new TLastLabel(form, seen);
+    auto* far = new TLastLabel(form, seen);
+    near->SetFocusControl(new TCheckBox(form));
+    far->SetFocusControl(new TCheckBox(other));
+    FreeComponent(other);
+    FreeComponent(form);
+    EXPECT_EQ(seen, (std::vector<TWinControl*>{nullptr, nullptr}));
 }
 
 }  // namespace

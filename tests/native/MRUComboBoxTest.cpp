@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ControlTestSupport.h"
 #include "controls/ControlClasses.h"
 #include "platform/controls/BitBtn.h"
@@ -85,6 +87,14 @@ TEST_F(BoxFixture, TheHistoryStringReadsBackEachEntryFollowedByASeparator) {
         {"a;;b", {"a", "", "b"}, "a;;b;"},
         {";", {""}, ";"},
         {"", {}, ""},
+        // Line breaks end entries as ";" does; control characters stay.
+        {"a\r\nb;c\rd\ne", {"a", "b", "c", "d", "e"}, "a;b;c;d;e;"},
+        {"x\r;y;\n", {"x", "", "y", ""}, "x;;y;;"},
+        {"ok;bell\a;tab\tbed;\x1b[2J;",
+         {"ok", "bell\a", "tab\tbed", "\x1b[2J"},
+         "ok;bell\a;tab\tbed;\x1b[2J;"},
+        // Only the entries the history keeps.
+        {"1;2;3;4;5;6;7;8;9;10;", {"1", "2", "3", "4", "5", "6", "7", "8"}, "1;2;3;4;5;6;7;8;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
@@ -303,6 +313,28 @@ TEST_F(BoxFixture, ButtonTabStopIsRefusedAtRunTime) {
     box->SetButtonTabStop(false);
     EXPECT_FALSE(box->ButtonTabStop());
     EXPECT_NE(dynamic_cast<TBitBtn*>(box->Button()), nullptr);  // until the next loading
+}
+
+TEST_F(BoxFixture, AnOnChangeHandlerMayFreeTheBox) {
+    for (bool byHistory : {false, true}) {
+        SCOPED_TRACE(byHistory ? "History written" : "text entered");
+        auto* doomed = new TProbeBox(form);
+        doomed->SetParent(form);
+        doomed->OnChange = [&doomed](TObject*) { DeleteClass(doomed); };
+        TProbeBox* box = doomed;
+        if (byHistory)
+            box->SetHistory("a;b;");
+        else
+            box->EnterText("typed");
+        EXPECT_EQ(doomed, nullptr);
+    }
+}
+
+TEST_F(BoxFixture, AHugeDefaultHeightKeepsTheDesignWidthInRange) {
+    box->SetDesigning(true);
+    box->SetDefaultHeight(std::numeric_limits<int>::max());
+    EXPECT_EQ(box->Height(), kMaxExtent);
+    EXPECT_EQ(box->Width(), kMaxExtent);
 }
 
 TEST_F(BoxFixture, HistoryListCountIsNeverBelowTheListRows) {

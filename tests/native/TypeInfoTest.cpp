@@ -212,6 +212,11 @@ TEST(TypeInfoTest, GetValueAndSetValueConvertOrdinalsByName) {
         {&shades, Variant("shLight")},
         {&visible, Variant("maybe")},
         {&width, Variant("wide")},
+        // Beyond what 32 bits hold, as text and as a number.
+        {&width, Variant("4294967396")},
+        {&width, Variant("-2147483649")},
+        {&width, Variant(std::int64_t{1} << 40)},
+        {&shades, Variant(std::int64_t{1} << 33)},
     };
     for (const Bad& b : bad) {
         EXPECT_THROW(b.prop->SetValue(probe, b.value), EConvertError)

@@ -19,6 +19,8 @@ namespace {
 constexpr unsigned kVirtualF2 = 0x71;
 constexpr unsigned kVirtualF3 = 0x72;
 constexpr unsigned kVirtualF5 = 0x74;
+constexpr unsigned kVirtualF6 = 0x75;
+constexpr unsigned kVirtualF7 = 0x76;
 
 std::string ComboCodeName(unsigned code) {
     static const std::map<unsigned, std::string> names = {
@@ -66,6 +68,7 @@ class ProbeForm {
     void CheckSystem();
     void ChangeControls();
     void SaveFile();
+    void SelectBeyondThePlane(bool all);
 
   private:
     Control& Make(const std::string& name, os::PeerKind kind, const std::string& text,
@@ -128,6 +131,10 @@ bool Control::PeerKeyDown(unsigned key, os::ShiftKeys) {
     }
     if (key == kVirtualF5) {
         form_.SaveFile();
+        return true;
+    }
+    if (key == kVirtualF6 || key == kVirtualF7) {
+        form_.SelectBeyondThePlane(key == kVirtualF7);
         return true;
     }
     if (key != kVirtualF2)
@@ -277,6 +284,22 @@ void ProbeForm::ChangeControls() {
     status_->Peer().SetBounds({216, 76, 150, 13});
     Log(std::string("changed, dropped ") + (dropped ? "1" : "0") + ", now " +
         (colour.ComboDroppedDown() ? "1" : "0"));
+}
+
+// F6 and F7: a text with characters beyond the Basic Multilingual Plane in
+// the colour box, and a selection in characters: three in the middle (F6)
+// or all of them (F7), which the scenario reads back from the window.
+void ProbeForm::SelectBeyondThePlane(bool all) {
+    os::Peer& colour = colour_->Peer();
+    colour.SetText("a\U0001F600b\U0001F600cd");
+    if (all)
+        colour.ComboSelectText(0, 6);
+    else
+        colour.ComboSelectText(2, 3);
+    int start = -1;
+    int length = -1;
+    colour.ComboSelection(start, length);
+    Log("selected from " + std::to_string(start) + ", " + std::to_string(length) + " characters");
 }
 
 void ProbeForm::CloseRequest() {

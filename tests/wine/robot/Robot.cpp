@@ -1256,6 +1256,17 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
             text.resize(static_cast<std::size_t>(length));
             Print(Utf8(text));
         }
+    } else if (command == L"selection") {
+        // selection COMBO: the edit line's selection as the window holds it,
+        // in UTF-16 units, and the text it covers.
+        need(1);
+        HWND combo = ComboOf(WaitControl(args[0]));
+        auto range = static_cast<DWORD>(Ask(combo, CB_GETEDITSEL));
+        std::size_t from = LOWORD(range);
+        std::size_t to = HIWORD(range);
+        std::wstring text = WindowText(combo);
+        std::wstring covered = from < to && to <= text.size() ? text.substr(from, to - from) : L"";
+        Print(std::to_string(from) + " " + std::to_string(to) + " '" + Utf8(covered) + "'");
     } else if (command == L"expect-text" || command == L"expect-contains" ||
                command == L"expect-lacks") {
         need(2);

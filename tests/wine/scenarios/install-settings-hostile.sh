@@ -1,8 +1,9 @@
 # Stored settings that anyone could have written never crash, hang or stick:
 # an unknown language, a history of hundreds of kilobytes with control
 # characters in some entries, and values of another registry type. Each
-# start shows the design-time value or the valid part, works, and stores
-# sound values when it ends.
+# start shows the design-time value or what the history keeps (its first
+# entries, each as it was stored, the first one trimmed as the value), works,
+# and stores what it shows when it ends.
 NEEDS=(Install.exe)
 
 FIELD=FolderSelect/ComboBox
@@ -25,17 +26,17 @@ scenario() {
     started=$(date +%s%N)
     start_program 'C:\Dist' Install.exe
     robot window "${WINDOW[@]}" exe=Install.exe :: expect-text LabelLang 'Language:' \
-        :: expect-text LangComboBox English :: expect-text "$FIELD" 'D:\Good'
+        :: expect-text LangComboBox English :: expect-text "$FIELD" 'C:\Bell'
     note "the window answered after $((($(date +%s%N) - started) / 1000000)) ms"
-    items_expect "${WINDOW[@]}" -- "$FIELD" 'D:\Good' 'C:\Folder0' 'C:\Folder1' 'C:\Folder2' \
-        'C:\Folder3' 'C:\Folder4' 'C:\Folder5' 'C:\Folder6'
+    local kept=('C:\Bell' $'C:\\Bell\a' 'D:\Good' $'\e[2J' $'C:\\Tab\tbed' 'C:\Folder0'
+        'C:\Folder1' 'C:\Folder2')
+    items_expect "${WINDOW[@]}" -- "$FIELD" "${kept[@]}"
     # The program works: the language switches, and the window closes.
     robot window "${WINDOW[@]}" :: select LangComboBox Deutsch :: expect-text LabelLang 'Sprache:' \
         :: select LangComboBox English
     close_program
     reg_expect "$LANGUAGE_KEY" Vocalith.Language English
-    reg_expect "$HISTORY_KEY" FolderSelect.History \
-        'D:\Good;C:\Folder0;C:\Folder1;C:\Folder2;C:\Folder3;C:\Folder4;C:\Folder5;C:\Folder6;'
+    reg_expect "$HISTORY_KEY" FolderSelect.History "$(printf '%s;' "${kept[@]}")"
 
     note "values of another registry type read as absent"
     wine reg delete "$SETTINGS_ROOT" /f >/dev/null 2>&1 || fail "could not remove the settings"

@@ -1,7 +1,8 @@
 # Combo boxes driven as a user would: an item picked with the mouse in the
 # open list and with the arrow keys and Enter, characters typed into the edit
 # line (which the program may replace or swallow), and Enter in the edit line
-# with the list closed. The probe writes every notification into its log.
+# with the list closed; and a selection in a text with characters beyond the
+# Basic Multilingual Plane. The probe writes every notification into its log.
 NEEDS=(Probe.exe)
 
 scenario() {
@@ -63,4 +64,17 @@ ComboColour: CBN_EDITCHANGE text 'GREY'" ] || fail "typing gave: $changes"
         :: key ComboColour RETURN :: box title="Probe message" :: press OK \
         :: text LogView >"$log"
     lines_in_order "$log" "ComboColour: key Enter" "message box answer 1"
+
+    # Characters beyond the Basic Multilingual Plane take two UTF-16 units
+    # each: a selection the program makes in characters covers the same
+    # characters in the window, and reads back in characters.
+    local selection
+    robot window class=TProbeForm :: key ComboColour F6 \
+        :: expect-contains LogView 'selected from 2, 3 characters'
+    selection=$(robot window class=TProbeForm :: selection ComboColour | tr -d '\r')
+    [ "$selection" = "3 7 'b😀c'" ] || fail "three characters in the middle: $selection"
+    robot window class=TProbeForm :: key ComboColour F7 \
+        :: expect-contains LogView 'selected from 0, 6 characters'
+    selection=$(robot window class=TProbeForm :: selection ComboColour | tr -d '\r')
+    [ "$selection" = "0 8 'a😀b😀cd'" ] || fail "all six characters: $selection"
 }
