@@ -227,6 +227,13 @@ void TButtonPanel::SetBounds(int left, int top, int width, int height) {
     LayoutButtons();
 }
 
+void TButtonPanel::ChangeScale(int m, int d) {
+    buttonWidth_ = MulDiv(buttonWidth_, m, d);
+    buttonHeight_ = MulDiv(buttonHeight_, m, d);
+    spacing_ = MulDiv(spacing_, m, d);
+    TCustomPanel::ChangeScale(m, d);
+}
+
 void TButtonPanel::Notification(TComponent* component, TOperation operation) {
     TCustomPanel::Notification(component, operation);
     if (operation != TOperation::opRemove || buttons_ == nullptr)

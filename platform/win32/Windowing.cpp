@@ -247,6 +247,16 @@ os::Size Windowing::ScreenSize() {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
+int Windowing::PixelsPerInch() {
+    // The system's display scale (what GetDpiForSystem gives from Windows 10
+    // on, and every system before it): a program that the manifest declares
+    // DPI-aware sees the real one, any other 96.
+    HDC dc = GetDC(nullptr);
+    int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return dpi;
+}
+
 void Windowing::SetCursor(os::Cursor cursor) {
     cursor_ = cursor;
     // Show it at once; WM_SETCURSOR keeps it while the mouse moves.

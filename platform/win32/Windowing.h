@@ -37,6 +37,7 @@ class Windowing : public os::Windowing {
     os::DisabledWindows DisableTaskWindows(os::WindowHandle except) override;
     void EnableTaskWindows(const os::DisabledWindows& windows) override;
     os::Size ScreenSize() override;
+    int PixelsPerInch() override;
     void SetCursor(os::Cursor cursor) override;
     void ProcessPendingMessages() override;
     os::LoopTurn HandleMessage() override;
