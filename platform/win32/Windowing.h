@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/os/Windowing.h"
@@ -56,8 +55,14 @@ class Windowing : public os::Windowing {
     // True once the backend is being destroyed: windows that go with it no
     // longer report to their hosts.
     bool ShuttingDown() const { return shuttingDown_; }
-    // A font handle for the params, made once and kept until the end.
-    std::uintptr_t FontFor(const os::FontSpec& font);
+    // A font for the params, made once and kept until the end: its handle
+    // and the atom that describes it (kFontProperty).
+    struct Font {
+        os::FontSpec spec;
+        std::uintptr_t handle;
+        std::uint16_t atom;
+    };
+    const Font& FontFor(const os::FontSpec& font);
     int NextControlId() { return nextControlId_++; }
     // Loads the rich edit library once, before the first rich text view.
     void LoadRichEdit();
@@ -83,7 +88,7 @@ class Windowing : public os::Windowing {
 
     std::uintptr_t appWindow_ = 0;
     os::Cursor cursor_ = os::Cursor::Default;
-    std::vector<std::pair<os::FontSpec, std::uintptr_t>> fonts_;
+    std::vector<Font> fonts_;
     void* richEditLibrary_ = nullptr;
     bool shuttingDown_ = false;
     int nextControlId_ = 100;  // clear of IDOK, IDCANCEL and the 0xFFFF of static texts
