@@ -1553,6 +1553,38 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
     } else if (command == L"rect") {
         // rect [CONTROL]: prints "left top width height" of the window.
         Print(RectText(args.empty() ? Scope() : WaitControl(args[0])));
+    } else if (command == L"dpi-changed") {
+        // dpi-changed DPI LEFT TOP WIDTH HEIGHT: tells the current window, as
+        // Windows does when it moves to a monitor of another scale, that it
+        // now has DPI pixels per inch and the suggested window rectangle,
+        // which is written into the program's own memory (the message
+        // carries a pointer that no process boundary translates).
+        need(5);
+        HWND window = Scope();
+        auto number = [&](std::size_t i) {
+            return static_cast<LONG>(std::wcstol(args[i].c_str(), nullptr, 10));
+        };
+        RECT suggested{number(1), number(2), number(1) + number(3), number(2) + number(4)};
+        HANDLE process =
+            OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, ProcessOf(window));
+        if (process == nullptr)
+            throw Failure("cannot open the program's process, error " +
+                          std::to_string(GetLastError()));
+        void* remote =
+            VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT, PAGE_READWRITE);
+        bool written = remote != nullptr &&
+                       WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr);
+        if (written) {
+            auto dpi = static_cast<WORD>(number(0));
+            Ask(window, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+                reinterpret_cast<LPARAM>(remote));
+        }
+        if (remote != nullptr)
+            VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+        CloseHandle(process);
+        if (!written)
+            throw Failure("cannot write into the program's memory, error " +
+                          std::to_string(GetLastError()));
     } else if (command == L"expect-centred") {
         // expect-centred [CONTROL]: the window is centred on the screen.
         HWND window = args.empty() ? Scope() : WaitControl(args[0]);

@@ -57,29 +57,47 @@ captions_fit() {
     robot --timeout 5 window class=TVocalithInstallForm "${fits[@]}" :: expect-text-size LabelLang
 }
 
+# window_expect NAME: the window laid out for DISPLAY_SCALE, its captions
+# fitting in English and German.
+window_expect() {
+    local dump=$SCENARIO_DIR/dump-$1.txt client
+    robot window class=TVocalithInstallForm exe=Install.exe :: idle :: dump >"$dump"
+    layout_expect "$dump"
+    # The client area: the main panel above the button bar, as wide as both.
+    client=$(awk '/^PanelMain /{split($NF, r, /[=,]/); w = r[4]; top = r[5]}
+                  /^ButtonPanel /{split($NF, r, /[=,]/); bar = r[5]}
+                  END {print w "x" top + bar}' "$dump")
+    [ "$client" = "$(scaled 505)x$(scaled 368)" ] ||
+        fail "$1: the client area is $client, expected $(scaled 505)x$(scaled 368)"
+    captions_fit
+    robot window class=TVocalithInstallForm :: select LangComboBox Deutsch \
+        :: expect-text BtnWindows 'C:\windows (nur Laufzeit-Packages)'
+    captions_fit
+    robot window class=TVocalithInstallForm :: select LangComboBox English
+}
+
 scenario() {
     seed_delphi 3 4 5
     reg_apply
     make_distribution 'C:\Dist' Install.exe "${FULL_DISTRIBUTION[@]}"
-    local dpi dump client
+    local dpi left top width height
     for dpi in 96 144 192; do
         display_scale "$dpi"
         note "at $dpi pixels per inch"
         start_program 'C:\Dist' Install.exe
-        dump=$SCENARIO_DIR/dump-$dpi.txt
-        robot window class=TVocalithInstallForm exe=Install.exe :: idle :: dump >"$dump"
-        layout_expect "$dump"
-        # The client area: the main panel above the button bar, as wide as both.
-        client=$(awk '/^PanelMain /{split($NF, r, /[=,]/); w = r[4]; top = r[5]}
-                      /^ButtonPanel /{split($NF, r, /[=,]/); bar = r[5]}
-                      END {print w "x" top + bar}' "$dump")
-        [ "$client" = "$(scaled 505)x$(scaled 368)" ] ||
-            fail "the client area at $dpi is $client, expected $(scaled 505)x$(scaled 368)"
-        captions_fit
-        robot window class=TVocalithInstallForm :: select LangComboBox Deutsch \
-            :: expect-text BtnWindows 'C:\windows (nur Laufzeit-Packages)'
-        captions_fit
-        robot window class=TVocalithInstallForm :: select LangComboBox English
+        window_expect "start-$dpi"
+        [ "$dpi" = 96 ] || { close_program; continue; }
+
+        note "moved to a monitor of 150 % and back"
+        read -r left top width height < <(robot window class=TVocalithInstallForm :: rect . | tr -d '\r')
+        local moved="$left $top $((width * 3 / 2)) $((height * 3 / 2))"
+        # shellcheck disable=SC2086
+        robot window class=TVocalithInstallForm :: dpi-changed 144 $moved
+        [ "$(robot window class=TVocalithInstallForm :: rect . | tr -d '\r')" = "$moved" ] ||
+            fail "the window did not take the suggested rectangle $moved"
+        DISPLAY_SCALE=144 window_expect moved-144
+        robot window class=TVocalithInstallForm :: dpi-changed 96 "$left" "$top" "$width" "$height"
+        window_expect moved-back-96
         close_program
     done
 }
