@@ -362,6 +362,11 @@ void TCustomMRUComboBox::SetDefaultHeight(int height) {
     SetBounds(Left(), Top(), Width(), Height());
 }
 
+void TCustomMRUComboBox::ChangeScale(int m, int d) {
+    defaultHeight_ = MulDiv(defaultHeight_, m, d);
+    TWinControl::ChangeScale(m, d);
+}
+
 void TCustomMRUComboBox::SetBounds(int left, int top, int width, int height) {
     if (field_ != nullptr && Align() != alTop && Align() != alBottom) {
         height = std::max(defaultHeight_, field_->Height());

@@ -117,6 +117,8 @@ class TCustomMRUComboBox : public TWinControl {
     void CreateWnd() override;
     void EnabledChanged() override;
     void FontChanged() override;
+    // DefaultHeight scales with the rest.
+    void ChangeScale(int m, int d) override;
     // The container's own focus notifications stay silent: the text field's
     // handlers fire OnEnter and OnExit.
     void DoEnter() override {}

@@ -14,6 +14,8 @@ object VocalithInstallForm: TVocalithInstallForm
   OnCloseQuery = FormCloseQuery
   OnCreate = FormCreate
   OnDestroy = FormDestroy
+  PixelsPerInch = 96
+  TextHeight = 13
   object ButtonPanel: TButtonPanel
     Left = 0
     Top = 328

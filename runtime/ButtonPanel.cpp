@@ -228,6 +228,14 @@ void TButtonPanel::SetBounds(int left, int top, int width, int height) {
     LayoutButtons();
 }
 
+void TButtonPanel::ChangeScale(int m, int d) {
+    // Within the range the setters keep, whatever the factor.
+    buttonWidth_ = std::clamp(MulDiv(buttonWidth_, m, d), 0, kMaxExtent);
+    buttonHeight_ = std::clamp(MulDiv(buttonHeight_, m, d), 0, kMaxExtent);
+    spacing_ = std::clamp(MulDiv(spacing_, m, d), 0, kMaxExtent);
+    TCustomPanel::ChangeScale(m, d);
+}
+
 void TButtonPanel::Notification(TComponent* component, TOperation operation) {
     TCustomPanel::Notification(component, operation);
     // While the bar is destroyed its items have forgotten their buttons.

@@ -104,6 +104,10 @@ class TButtonPanel : public TCustomPanel {
     void SetBounds(int left, int top, int width, int height) override;
     void Notification(TComponent* component, TOperation operation) override;
 
+  protected:
+    // The button size and spacing scale with the rest.
+    void ChangeScale(int m, int d) override;
+
   private:
     friend class TButtonCollection;
     friend class TButtonItem;

@@ -69,6 +69,20 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     RequestAlign();
 }
 
+void TControl::ScaleFont(int m, int d) {
+    if (!parentFont_)
+        font_->SetHeight(MulDiv(font_->Height(), m, d));
+}
+
+void TControl::ChangeScale(int m, int d) {
+    ScaleFont(m, d);
+    ScaleBounds(m, d);
+}
+
+void TControl::ScaleBounds(int m, int d) {
+    SetBounds(MulDiv(left_, m, d), MulDiv(top_, m, d), MulDiv(width_, m, d), MulDiv(height_, m, d));
+}
+
 void TControl::SetAlign(TAlign align) {
     if (align == align_)
         return;

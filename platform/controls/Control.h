@@ -211,6 +211,14 @@ class TControl : public TComponent, public os::PeerHost {
     virtual void HintChanged();
     // After the bounds changed; resized tells whether the size did.
     virtual void BoundsChanged(bool resized) { (void)resized; }
+    // Scales the position, the size and a font of its own (not the parent's)
+    // by m / d: the control's form was laid out at d pixels per inch and
+    // the screen has m. A control that holds sizes of its own scales them
+    // too.
+    virtual void ChangeScale(int m, int d);
+    // Its two parts.
+    void ScaleFont(int m, int d);
+    void ScaleBounds(int m, int d);
 
     // What the native window starts with.
     virtual void CreateParams(os::PeerSpec& params) const;

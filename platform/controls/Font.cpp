@@ -31,14 +31,11 @@ const TClassType& TFont::StaticClass() {
     return type;
 }
 
-namespace {
-// The platform's MulDiv: a * b / c rounded half away from zero.
 int MulDiv(int a, int b, int c) {
     long long p = static_cast<long long>(a) * b;
     long long q = (std::llabs(p) + c / 2) / c;
-    return static_cast<int>(p < 0 ? -q : q);
+    return static_cast<int>(std::clamp(p < 0 ? -q : q, -0x7FFFFFFFLL, 0x7FFFFFFFLL));
 }
-}  // namespace
 
 void TFont::Changed() {
     OnChange(this);

@@ -22,8 +22,12 @@ enum TFontPitch { fpDefault, fpVariable, fpFixed };
 const TEnumInfo& FontStyleEnumInfo();
 const TEnumInfo& FontPitchEnumInfo();
 
-// Screen resolution that point sizes are converted with.
+// The resolution that point sizes are converted with, and that form
+// descriptions are laid out at.
 constexpr int ScreenPixelsPerInch = 96;
+// a * b / c rounded half away from zero, as the platform's MulDiv: the one
+// rounding rule of every position, size and font height that is scaled.
+int MulDiv(int a, int b, int c);
 // The largest font height, in pixels or points, either way: a larger one is
 // taken as this, so that text metrics computed from it cannot overflow.
 constexpr int kMaxFontHeight = 0x7FFF;

@@ -113,7 +113,8 @@ void ForChainBelow(TCustomForm* form, TWinControl* control, F&& f) {
 
 }  // namespace
 
-TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+TCustomForm::TCustomForm(TComponent* owner)
+    : TWinControl(owner), pixelsPerInch_(os::windowing().PixelsPerInch()) {
     SetControlStyle(csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption |
                     csDoubleClicks);
     // A form starts hidden; showing it is a deliberate step.
@@ -212,6 +213,35 @@ void TCustomForm::SetBounds(int left, int top, int width, int height) {
     clientWidth_ = std::max(0, std::clamp(width, 0, kMaxExtent) - frame.width);
     clientHeight_ = std::max(0, std::clamp(height, 0, kMaxExtent) - frame.height);
     TControl::SetBounds(left, top, clientWidth_ + frame.width, clientHeight_ + frame.height);
+}
+
+void TCustomForm::ChangeScale(int m, int d) {
+    int left = Left();
+    int top = Top();
+    int width = MulDiv(clientWidth_, m, d);
+    int height = MulDiv(clientHeight_, m, d);
+    TWinControl::ChangeScale(m, d);
+    os::Size frame = FrameSize();
+    SetBounds(left, top, width + frame.width, height + frame.height);
+}
+
+void TCustomForm::ScaleTo(int pixelsPerInch) {
+    auto known = [](int ppi) { return ppi >= kMinPixelsPerInch && ppi <= kMaxPixelsPerInch; };
+    if (pixelsPerInch == pixelsPerInch_ || !known(pixelsPerInch) || !known(pixelsPerInch_))
+        return;
+    ChangeScale(pixelsPerInch, pixelsPerInch_);
+    pixelsPerInch_ = pixelsPerInch;
+}
+
+void TCustomForm::PeerScaleChanged(int pixelsPerInch) {
+    ScaleTo(pixelsPerInch);
+}
+
+void TCustomForm::Loaded() {
+    // Before the controls load: labels then measure themselves in the
+    // scaled font, and composite controls lay out their parts once.
+    ScaleTo(os::windowing().PixelsPerInch());
+    TWinControl::Loaded();
 }
 
 void TCustomForm::CreateParams(os::PeerSpec& params) const {
@@ -568,11 +598,16 @@ void TCustomForm::GetChildren(const std::function<void(TComponent*)>& proc,
 
 void TCustomForm::DefineProperties(TFiler& filer) {
     TWinControl::DefineProperties(filer);
-    // The resolution and text height the form was laid out with. Layouts
-    // are kept at 96 pixels per inch; the values are read and not applied.
+    // The resolution the form was laid out at, which Loaded scales from; a
+    // value no screen has is ignored. The text height is read and not used.
     filer.DefineProperty(
-        "PixelsPerInch", [](TReader& reader) { reader.ReadInteger(); },
-        [](TWriter& writer) { writer.WriteInteger(ScreenPixelsPerInch); }, true);
+        "PixelsPerInch",
+        [this](TReader& reader) {
+            std::int64_t value = reader.ReadInteger();
+            if (value >= kMinPixelsPerInch && value <= kMaxPixelsPerInch)
+                pixelsPerInch_ = static_cast<int>(value);
+        },
+        [this](TWriter& writer) { writer.WriteInteger(pixelsPerInch_); }, true);
     filer.DefineProperty(
         "TextHeight", [](TReader& reader) { reader.ReadInteger(); },
         [this](TWriter& writer) { writer.WriteInteger(Font()->TextHeight()); }, true);

@@ -47,6 +47,10 @@ constexpr TModalResult mrYesToAll = 10;
 // decide, in the class tables, whether a value is stored.
 constexpr TFormBorderStyle kBorderStyleDefault = bsSizeable;
 constexpr TPosition kPositionDefault = poDesigned;
+// The resolutions a layout is scaled between; others are taken as no
+// resolution at all.
+constexpr int kMinPixelsPerInch = 24;
+constexpr int kMaxPixelsPerInch = 960;
 
 class TCustomForm : public TWinControl {
     PF_CLASS(TCustomForm)
@@ -71,6 +75,13 @@ class TCustomForm : public TWinControl {
     void SetClientHeight(int height);
     // Takes the window rectangle; the client size follows from it.
     void SetBounds(int left, int top, int width, int height) override;
+
+    // ---- display scale --------------------------------------------------------
+    // The pixels per inch the layout is made for. A form read from a
+    // description made at another resolution is scaled to the screen's when
+    // it loads (positions, sizes, client size, fonts), and again when its
+    // window moves to a screen of another scale.
+    int PixelsPerInch() const { return pixelsPerInch_; }
 
     // ---- showing and closing --------------------------------------------------
     // Makes the windows (once), places a poScreenCenter form in the middle
@@ -141,6 +152,7 @@ class TCustomForm : public TWinControl {
     void PeerCloseRequest() override;
     bool PeerQueryEndSession() override;
     void PeerEndSession() override;
+    void PeerScaleChanged(int pixelsPerInch) override;
     os::PeerKind NativeKind() const override { return os::PeerKind::Form; }
 
     // ---- TComponent ---------------------------------------------------------------
@@ -150,6 +162,8 @@ class TCustomForm : public TWinControl {
     void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
     // Descriptions hold PixelsPerInch and TextHeight beside the properties.
     void DefineProperties(TFiler& filer) override;
+    // Scales a description made at another resolution, then loads.
+    void Loaded() override;
 
   protected:
     virtual void DoCreate() { OnCreate(this); }
@@ -160,17 +174,22 @@ class TCustomForm : public TWinControl {
 
     void VisibleChanged() override;
     void CreateParams(os::PeerSpec& params) const override;
+    // The client size scales; the window's place stays.
+    void ChangeScale(int m, int d) override;
 
   private:
     friend class TScreen;
     os::Size FrameSize() const;
     void RunModalLoop();
     void ApplyClientSize();
+    // Scales the layout from its pixels per inch to these.
+    void ScaleTo(int pixelsPerInch);
     void SetActive(bool active);
     bool UseDialogButton(bool cancel);
 
     TFormBorderStyle borderStyle_ = kBorderStyleDefault;
     TPosition position_ = kPositionDefault;
+    int pixelsPerInch_;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     TWinControl* activeControl_ = nullptr;

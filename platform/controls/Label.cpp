@@ -159,6 +159,11 @@ void TCustomLabel::FontChanged() {
     AdjustBounds();
 }
 
+void TCustomLabel::ChangeScale(int m, int d) {
+    TControl::ChangeScale(m, d);
+    AdjustBounds();
+}
+
 void TCustomLabel::CreateParams(os::PeerSpec& params) const {
     TControl::CreateParams(params);
     params.alignment = alignment_ == taLeftJustify ? 0 : alignment_ == taRightJustify ? 1 : 2;

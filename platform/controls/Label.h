@@ -52,6 +52,8 @@ class TCustomLabel : public TControl {
   protected:
     void TextChanged() override;
     void FontChanged() override;
+    // An auto-sized label measures itself again rather than scale its size.
+    void ChangeScale(int m, int d) override;
     void CreateParams(os::PeerSpec& params) const override;
 
   private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/controls/Font.h"
 #include "platform/controls/Form.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Variant.h"
@@ -39,7 +38,7 @@ int TScreen::Height() const {
 }
 
 int TScreen::PixelsPerInch() const {
-    return ScreenPixelsPerInch;
+    return os::windowing().PixelsPerInch();
 }
 
 TWinControl* TScreen::ActiveControl() const {

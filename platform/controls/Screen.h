@@ -22,6 +22,7 @@ class TScreen : public TComponent {
     void SetCursor(TCursor cursor);
     int Width() const;
     int Height() const;
+    // The display scale: 96 at 100 %, 144 at 150 %.
     int PixelsPerInch() const;
 
     // The form that has the focus, and its focused control.

@@ -382,6 +382,15 @@ void TWinControl::AlignControls(os::Rect rect) {
     place(alClient);
 }
 
+void TWinControl::ChangeScale(int m, int d) {
+    DisableAlign();
+    ScaleFont(m, d);
+    for (TControl* c : controls_)
+        c->ChangeScale(m, d);
+    ScaleBounds(m, d);
+    EnableAlign();
+}
+
 void TWinControl::BoundsChanged(bool resized) {
     TControl::BoundsChanged(resized);
     if (resized)

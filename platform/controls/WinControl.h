@@ -107,6 +107,10 @@ class TWinControl : public TControl {
     // Children without a hint of their own show this control's.
     void HintChanged() override;
     void BoundsChanged(bool resized) override;
+    // Its font first (the children that follow it measure in the new one),
+    // the children, then its bounds, so that a control that lays out its
+    // parts has the last word; aligned once at the end.
+    void ChangeScale(int m, int d) override;
 
     // Takes the focus away from this control and its children: the form's
     // focused control loses it (OnExit) unless removing, when it goes quietly.

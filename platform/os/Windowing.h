@@ -197,6 +197,9 @@ class PeerHost {
     // system ends the process once the window has answered. The host may
     // free the control, and with it the peer.
     virtual void PeerEndSession() {}
+    // A top-level window moved to a screen of another display scale: its
+    // layout is to follow the new pixels per inch.
+    virtual void PeerScaleChanged(int pixelsPerInch) { (void)pixelsPerInch; }
     // The native window is being destroyed.
     virtual void PeerDestroyed() {}
 };
@@ -319,6 +322,9 @@ class Windowing {
     virtual void EnableTaskWindows(const DisabledWindows& windows) = 0;
 
     virtual Size ScreenSize() = 0;
+    // The screen's pixels per inch that new windows are laid out for: 96 at
+    // a display scale of 100 %, 144 at 150 %.
+    virtual int PixelsPerInch() = 0;
     virtual void SetCursor(Cursor cursor) = 0;
     // The size of one line of text in the font (an auto-sized label). A
     // backend without text metrics keeps this estimate: the line height of

@@ -49,6 +49,8 @@ class SimWindowing : public os::Windowing {
         fileAnswers_.push_back(std::move(result));
     }
     void SetScreenSize(os::Size size) { screen_ = size; }
+    // The display scale: 96 pixels per inch (100 %) unless set.
+    void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
     // A window that the shell or a dialog created, known to WindowRect.
     os::WindowHandle AddWindow(const os::Rect& rect);
     // Forgets a window added with AddWindow (the dialog was destroyed), with
@@ -108,6 +110,7 @@ class SimWindowing : public os::Windowing {
     os::DisabledWindows DisableTaskWindows(os::WindowHandle except) override;
     void EnableTaskWindows(const os::DisabledWindows& windows) override;
     os::Size ScreenSize() override { return screen_; }
+    int PixelsPerInch() override { return pixelsPerInch_; }
     void SetCursor(os::Cursor cursor) override { cursor_ = cursor; }
     void ProcessPendingMessages() override;
     os::LoopTurn HandleMessage() override;
@@ -147,6 +150,7 @@ class SimWindowing : public os::Windowing {
     std::vector<os::WindowHandle> disabled_;
     os::WindowHandle nextWindow_ = 100;
     os::Size screen_{1024, 768};
+    int pixelsPerInch_ = 96;
     os::Cursor cursor_ = os::Cursor::Default;
     int processCalls_ = 0;
     bool quitPosted_ = false;

@@ -9,6 +9,9 @@ namespace win32 {
 
 namespace {
 
+// WM_DPICHANGED, which the headers of the oldest systems lack.
+constexpr UINT kDpiChanged = 0x02E0;
+
 bool Usable(HWND window) {
     return window != nullptr && IsWindow(window) && IsWindowVisible(window) &&
            IsWindowEnabled(window);
@@ -112,6 +115,18 @@ LRESULT FormPeer::OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp) {
                 }
             }
             break;
+
+        case kDpiChanged: {
+            // Moved to a screen of another scale (per-monitor awareness):
+            // the form scales its layout, then the window takes the place
+            // and size the system suggests for the new scale.
+            Guarded([&] { Host().PeerScaleChanged(HIWORD(wp)); });
+            const auto* suggested = reinterpret_cast<const RECT*>(lp);
+            SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
 
         case DM_GETDEFID: {
             HWND target = EnterTarget();

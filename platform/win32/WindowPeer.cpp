@@ -111,12 +111,18 @@ void WindowPeer::Create(const os::PeerSpec& params, WindowPeer* parent) {
                      reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(nameAtom_)));
         }
     }
-    Send(hwnd_, WM_SETFONT, static_cast<WPARAM>(windowing_.FontFor(params.font)), FALSE);
+    ApplyFont(params.font, FALSE);
     Created(params);
     if (params.showHint && !params.hint.empty())
         SetHint(params.hint, true);
     if (params.visible)
         ShowWindow(hwnd_, spec.topLevel ? SW_SHOW : SW_SHOWNA);
+}
+
+void WindowPeer::ApplyFont(const os::FontSpec& spec, BOOL redraw) {
+    const Windowing::Font& font = windowing_.FontFor(spec);
+    Send(hwnd_, WM_SETFONT, static_cast<WPARAM>(font.handle), redraw);
+    SetPropW(hwnd_, kFontProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(font.atom)));
 }
 
 WNDPROC WindowPeer::Subclass(HWND window) {
@@ -289,6 +295,7 @@ LRESULT WindowPeer::OnNcDestroy(HWND window, UINT message, WPARAM wp, LPARAM lp)
         result = DefWindowProcW(window, message, wp, lp);
     }
     RemovePropW(window, kPeerProperty);
+    RemovePropW(window, kFontProperty);
     if (nameAtom_ != 0) {
         RemovePropW(window, kComponentNameProperty);
         GlobalDeleteAtom(nameAtom_);
@@ -381,7 +388,7 @@ void WindowPeer::SetFont(const os::FontSpec& font) {
     if (hwnd_ == nullptr)
         return;
     textColor_ = ToColorRef(font.color);
-    Send(hwnd_, WM_SETFONT, static_cast<WPARAM>(windowing_.FontFor(font)), TRUE);
+    ApplyFont(font, TRUE);
     FontChanged();
     RethrowPending();
 }

@@ -153,6 +153,8 @@ class WindowPeer : public os::Peer {
     WNDPROC Subclass(HWND window);
 
     LRESULT OnNcDestroy(HWND window, UINT message, WPARAM wp, LPARAM lp);
+    // Gives the window the font and names it in kFontProperty.
+    void ApplyFont(const os::FontSpec& spec, BOOL redraw);
     // Moves the focus on before this window is hidden or disabled.
     void GiveUpFocus();
     // The parent's answer to WM_CTLCOLOR* for this control: its text colour

@@ -85,8 +85,11 @@ Windowing::~Windowing() {
     shuttingDown_ = true;  // windows destroyed from here on report to no host
     if (appWindow_ != 0)
         DestroyWindow(Hwnd(appWindow_));
-    for (auto& [params, font] : fonts_)
-        DeleteObject(reinterpret_cast<HFONT>(font));
+    for (const Font& font : fonts_) {
+        DeleteObject(reinterpret_cast<HFONT>(font.handle));
+        if (font.atom != 0)
+            GlobalDeleteAtom(font.atom);
+    }
     if (richEditLibrary_ != nullptr)
         FreeLibrary(static_cast<HMODULE>(richEditLibrary_));
 }
@@ -107,10 +110,10 @@ void Windowing::LoadRichEdit() {
         throw EInvalidOperation("riched20.dll cannot be loaded");
 }
 
-std::uintptr_t Windowing::FontFor(const os::FontSpec& font) {
-    for (auto& [params, handle] : fonts_) {
-        if (params == font)
-            return handle;
+const Windowing::Font& Windowing::FontFor(const os::FontSpec& font) {
+    for (const Font& known : fonts_) {
+        if (known.spec == font)
+            return known;
     }
     LOGFONTW log{};
     log.lfHeight = font.height;
@@ -128,15 +131,17 @@ std::uintptr_t Windowing::FontFor(const os::FontSpec& font) {
     HFONT handle = CreateFontIndirectW(&log);
     if (handle == nullptr)
         handle = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    auto value = reinterpret_cast<std::uintptr_t>(handle);
-    fonts_.emplace_back(font, value);
-    return value;
+    wchar_t name[LF_FACESIZE + 16];
+    wsprintfW(name, L"%d %d%d %s", font.height, font.bold ? 1 : 0, font.italic ? 1 : 0,
+              log.lfFaceName);
+    fonts_.push_back({font, reinterpret_cast<std::uintptr_t>(handle), GlobalAddAtomW(name)});
+    return fonts_.back();
 }
 
 os::Size Windowing::TextExtent(const os::FontSpec& font, const std::string& text) {
     std::wstring wide = Widen(text);
     HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(FontFor(font)));
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(FontFor(font).handle));
     SIZE size{};
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
@@ -246,6 +251,16 @@ void Windowing::EnableTaskWindows(const os::DisabledWindows& windows) {
 
 os::Size Windowing::ScreenSize() {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+int Windowing::PixelsPerInch() {
+    // The system's display scale (what GetDpiForSystem gives from Windows 10
+    // on, and every system before it): a program that the manifest declares
+    // DPI-aware sees the real one, any other 96.
+    HDC dc = GetDC(nullptr);
+    int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return dpi;
 }
 
 void Windowing::SetCursor(os::Cursor cursor) {

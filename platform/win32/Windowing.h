@@ -10,7 +10,6 @@
 #include <exception>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/os/Windowing.h"
@@ -39,6 +38,7 @@ class Windowing : public os::Windowing {
     os::DisabledWindows DisableTaskWindows(os::WindowHandle except) override;
     void EnableTaskWindows(const os::DisabledWindows& windows) override;
     os::Size ScreenSize() override;
+    int PixelsPerInch() override;
     void SetCursor(os::Cursor cursor) override;
     void ProcessPendingMessages() override;
     os::LoopTurn HandleMessage() override;
@@ -61,8 +61,14 @@ class Windowing : public os::Windowing {
     // True once the backend is being destroyed: windows that go with it no
     // longer report to their hosts.
     bool ShuttingDown() const { return shuttingDown_; }
-    // A font handle for the params, made once and kept until the end.
-    std::uintptr_t FontFor(const os::FontSpec& font);
+    // A font for the params, made once and kept until the end: its handle
+    // and the atom that describes it (kFontProperty).
+    struct Font {
+        os::FontSpec spec;
+        std::uintptr_t handle;
+        std::uint16_t atom;
+    };
+    const Font& FontFor(const os::FontSpec& font);
     int NextControlId() { return nextControlId_++; }
     // Loads the rich edit library once, before the first rich text view.
     void LoadRichEdit();
@@ -104,7 +110,7 @@ class Windowing : public os::Windowing {
     int quitExitCode_ = 0;
     std::uintptr_t appWindow_ = 0;
     os::Cursor cursor_ = os::Cursor::Default;
-    std::vector<std::pair<os::FontSpec, std::uintptr_t>> fonts_;
+    std::vector<Font> fonts_;
     void* richEditLibrary_ = nullptr;
     bool shuttingDown_ = false;
     std::exception_ptr keptError_;

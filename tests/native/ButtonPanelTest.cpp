@@ -17,13 +17,20 @@ os::Rect BoundsOf(const TControl* c) {
     return {c->Left(), c->Top(), c->Width(), c->Height()};
 }
 
+// A bar whose scaling a test can call, as a form does when it loads.
+class ScalableBar : public TButtonPanel {
+  public:
+    using TButtonPanel::ChangeScale;
+    using TButtonPanel::TButtonPanel;
+};
+
 class ButtonPanelTest : public ::testing::Test {
   protected:
     void SetUp() override {
         form = NewForm();
         form->SetClientWidth(505);
         form->SetClientHeight(368);
-        bar = new TButtonPanel(form);
+        bar = new ScalableBar(form);
         bar->SetParent(form);
         bar->SetAlign(alBottom);
         bar->SetHeight(40);
@@ -44,7 +51,7 @@ class ButtonPanelTest : public ::testing::Test {
     SimApp sim;
     sim::UserInput user;
     TForm* form = nullptr;
-    TButtonPanel* bar = nullptr;
+    ScalableBar* bar = nullptr;
     std::vector<TObject*> clicks;
 };
 
@@ -78,7 +85,9 @@ TEST_F(ButtonPanelTest, HugeSizesAndSpacingKeepEveryPlaceInRange) {
             bar->SetButtonWidth(c.width);
             bar->SetButtonHeight(c.height);
             bar->SetSpacing(c.spacing);
+            bar->ChangeScale(192, 96);  // a screen at 200 % too
             EXPECT_LE(bar->ButtonWidth(), kMaxExtent);
+            EXPECT_LE(bar->ButtonHeight(), kMaxExtent);
             EXPECT_LE(bar->Spacing(), kMaxExtent);
             for (int i = 0; i < 2; ++i) {
                 EXPECT_LE(std::abs(Item(i)->Button()->Left()), kMaxExtent);

@@ -643,6 +643,59 @@ TEST(FormDescription, WritingAReadFormGivesADescriptionThatReadsBackTheSame) {
     RegisterFormDescription("TProbeForm", kProbeDescription);
 }
 
+// A description says the resolution it was laid out at; the form is scaled
+// from there to the screen's as it loads: client size, positions, sizes and
+// the fonts of its own, by the same factor.
+TEST(FormDescription, ALayoutIsScaledFromItsResolutionToTheScreens) {
+    struct Case {
+        const char* lines;  // in place of "PixelsPerInch = 96"
+        int screen;
+        int m, d;  // the factor expected
+        int formPixelsPerInch;
+    };
+    const Case cases[] = {
+        {"PixelsPerInch = 96", 96, 1, 1, 96},      {"PixelsPerInch = 96", 120, 120, 96, 120},
+        {"PixelsPerInch = 96", 144, 144, 96, 144}, {"PixelsPerInch = 96", 192, 192, 96, 192},
+        {"PixelsPerInch = 144", 96, 96, 144, 96},  {"", 144, 1, 1, 144},  // no resolution: as it is
+        {"PixelsPerInch = 1", 144, 1, 1, 144},                            // none a screen has
+        {"PixelsPerInch = -96", 144, 1, 1, 144},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lines) + " on " + std::to_string(c.screen));
+        SimApp sim;
+        sim.Windowing().SetPixelsPerInch(c.screen);
+        RegisterComponentClass(TProbeForm::StaticClass());
+        std::string text = kProbeDescription;
+        text.replace(text.find("PixelsPerInch = 96"), 18, c.lines);
+        RegisterFormDescription("TProbeForm", text);
+        TProbeForm* form = nullptr;
+        Application->CreateForm(form);
+        auto S = [&](int v) { return MulDiv(v, c.m, c.d); };
+        EXPECT_EQ(form->PixelsPerInch(), c.formPixelsPerInch);
+        EXPECT_EQ(form->ClientWidth(), S(505));
+        EXPECT_EQ(form->ClientHeight(), S(368));
+        EXPECT_EQ(form->Font()->Height(), S(-11));
+        EXPECT_EQ(form->Bar->BoundsRect(), (os::Rect{0, S(368) - S(40), S(505), S(40)}));
+        EXPECT_EQ(form->PanelMain->BoundsRect(), (os::Rect{0, 0, S(505), S(368) - S(40)}));
+        EXPECT_EQ(form->GroupMode->BoundsRect(), (os::Rect{S(8), S(8), S(217), S(73)}));
+        EXPECT_EQ(form->BtnUninstall->BoundsRect(), (os::Rect{S(16), S(48), S(185), S(17)}));
+        EXPECT_EQ(form->BtnOK->BoundsRect(), (os::Rect{S(8), S(4), S(128), S(32)}));
+        EXPECT_EQ(form->BtnFolder->Font()->Height(), S(-11));
+        // The label's own font scales too, and it measures its text in it.
+        EXPECT_EQ(form->LabelLang->Font()->Height(), S(-11));
+        os::Size extent =
+            os::windowing().TextExtent(form->LabelLang->Font()->PeerFont(), "Language:");
+        EXPECT_EQ(form->LabelLang->BoundsRect(),
+                  (os::Rect{S(352), S(8), extent.width, extent.height}));
+        // Written down, the form says the resolution it is laid out at now.
+        std::string written = ComponentToText(*form);
+        EXPECT_NE(written.find("PixelsPerInch = " + std::to_string(c.formPixelsPerInch)),
+                  std::string::npos)
+            << written;
+    }
+    RegisterFormDescription("TProbeForm", kProbeDescription);
+}
+
 TEST(FormDescription, AFailedReadLeavesNoFormAndNoMainForm) {
     SimApp sim;
     RegisterComponentClass(TProbeForm::StaticClass());

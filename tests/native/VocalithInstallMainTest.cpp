@@ -183,6 +183,93 @@ TEST_F(InstallerTest, WindowHasTheDescribedLayout) {
     EXPECT_EQ(form->Top(), (768 - form->Height()) / 2);
 }
 
+// ---- the window at other display scales ------------------------------------------
+
+// A screen of 120, 144 or 192 pixels per inch: the window, laid out at 96, is
+// scaled by the same factor with one rounding rule, whether it loads there or
+// moves there from a screen of 96.
+class ScaledInstallerTest : public InstallerTest, public ::testing::WithParamInterface<int> {
+  protected:
+    int S(int pixels) const { return MulDiv(pixels, GetParam(), 96); }
+    os::Rect S(os::Rect r) const { return {S(r.left), S(r.top), S(r.width), S(r.height)}; }
+    static os::Rect BoundsOf(const TControl* c) {
+        return {c->Left(), c->Top(), c->Width(), c->Height()};
+    }
+
+    void ExpectScaledLayout() {
+        EXPECT_EQ(form->PixelsPerInch(), GetParam());
+        EXPECT_EQ(form->ClientWidth(), S(505));
+        EXPECT_EQ(form->ClientHeight(), S(368));
+        EXPECT_EQ(form->Font()->Height(), S(-11));
+        const std::pair<const TControl*, os::Rect> rows[] = {
+            {form->ButtonPanel, {0, 328, 505, 40}},  {form->PanelMain, {0, 0, 505, 328}},
+            {form->GroupMode, {8, 8, 217, 73}},      {form->BtnInstall, {16, 24, 185, 17}},
+            {form->BtnUninstall, {16, 48, 185, 17}}, {form->GroupFolder, {8, 96, 489, 81}},
+            {form->BtnFolder, {16, 24, 113, 17}},    {form->FolderSelect, {16, 49, 457, 24}},
+            {form->GroupDir, {8, 192, 273, 121}},    {form->BtnWindows, {16, 24, 241, 17}},
+            {form->BtnD3Dir, {16, 48, 241, 17}},     {form->BtnD4Dir, {16, 72, 241, 17}},
+            {form->BtnD5Dir, {16, 96, 241, 17}},     {form->GroupReg, {296, 216, 201, 97}},
+            {form->BtnD3, {16, 24, 169, 17}},        {form->BtnD4, {16, 48, 169, 17}},
+            {form->BtnD5, {16, 72, 169, 17}},
+        };
+        for (const auto& [control, bounds] : rows) {
+            SCOPED_TRACE(control->Name());
+            EXPECT_EQ(BoundsOf(control), S(bounds));
+            // Every control but the form follows the form's font.
+            EXPECT_EQ(control->Font()->Height(), S(-11));
+        }
+        // The buttons: their size and spacing scale, and they stand as laid out.
+        EXPECT_EQ(BoundsOf(form->ButtonPanel->Buttons()->GetItem(0)->Button()),
+                  S(os::Rect{233, 4, 128, 32}));
+        EXPECT_EQ(BoundsOf(form->ButtonPanel->Buttons()->GetItem(1)->Button()),
+                  S(os::Rect{369, 4, 128, 32}));
+        // The label measures its text in the scaled font; the combo box takes
+        // the height of its font's line.
+        os::Size text =
+            os::windowing().TextExtent(form->LabelLang->Font()->PeerFont(), "Language:");
+        EXPECT_EQ(BoundsOf(form->LabelLang), (os::Rect{S(352), S(8), text.width, text.height}));
+        EXPECT_GT(text.height, 13);
+        EXPECT_EQ(form->LangComboBox->Left(), S(352));
+        EXPECT_EQ(form->LangComboBox->Top(), S(24));
+        EXPECT_EQ(form->LangComboBox->Width(), S(145));
+        EXPECT_EQ(form->LangComboBox->Height(), form->LangComboBox->Font()->TextHeight() + 8);
+        // The folder field's height and square button follow its DefaultHeight.
+        TCustomMRUComboBox* field = form->FolderSelect;
+        EXPECT_EQ(field->DefaultHeight(), S(24));
+        const auto* button = dynamic_cast<const TControl*>(field->FindComponent("Button"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(BoundsOf(button), (os::Rect{S(457) - S(24), 0, S(24), S(24)}));
+    }
+};
+
+TEST_P(ScaledInstallerTest, TheWindowLoadsScaledToTheScreen) {
+    machine.Windowing().SetPixelsPerInch(GetParam());
+    AddPackage(kD5Package);
+    Start();
+    ExpectScaledLayout();
+    // Centred on the screen with its scaled size.
+    EXPECT_EQ(form->Left(), (1024 - form->Width()) / 2);
+}
+
+TEST_P(ScaledInstallerTest, TheWindowFollowsAScreenOfAnotherScale) {
+    AddPackage(kD5Package);
+    Start();
+    EXPECT_EQ(form->PixelsPerInch(), 96);
+    int left = form->Left();
+    form->PeerScaleChanged(GetParam());
+    ExpectScaledLayout();
+    EXPECT_EQ(form->Left(), left);
+    // And back: the layout of 96 again.
+    form->PeerScaleChanged(96);
+    EXPECT_EQ(form->ClientWidth(), 505);
+    EXPECT_EQ(form->ClientHeight(), 368);
+    EXPECT_EQ(form->Font()->Height(), -11);
+    EXPECT_EQ(BoundsOf(form->GroupDir), (os::Rect{8, 192, 273, 121}));
+    EXPECT_EQ(BoundsOf(form->FolderSelect), (os::Rect{16, 49, 457, 24}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScaledInstallerTest, ::testing::Values(120, 144, 192));
+
 // ---- detection --------------------------------------------------------------------
 
 TEST_F(InstallerTest, NoDesignTimePackageEndsWithTheNoFilesBox) {

@@ -103,6 +103,10 @@ base_prefix_remove() { rm -rf "$(base_prefix)" "$(base_prefix).tmp"; }
 # The size of every scenario's screen.
 SCREEN_WIDTH=1024
 SCREEN_HEIGHT=768
+# The display scale in pixels per inch (96 is 100 %, 144 is 150 %) that a
+# scenario starts with: a scenario file may set it, and so may the caller
+# (DISPLAY_SCALE=144 ctest ... runs scenarios at 150 %).
+DISPLAY_SCALE=${DISPLAY_SCALE:-96}
 
 SCENARIO_DIR=""
 XVFB_PID=""
@@ -135,9 +139,26 @@ scenario_begin() {
     [ -s "$display_file" ] || fail "Xvfb gave no display number"
     DISPLAY=:$(head -n1 "$display_file")
     export DISPLAY
-    wineserver -p
-    note "scenario $name: prefix ready on display $DISPLAY"
+    if [ "$DISPLAY_SCALE" != 96 ]; then display_scale "$DISPLAY_SCALE"; else wineserver -p; fi
+    note "scenario $name: prefix ready on display $DISPLAY at $DISPLAY_SCALE pixels per inch"
 }
+
+# display_scale PIXELS_PER_INCH: the display scale of every program started
+# afterwards. Wine reads it (HKCU\Control Panel\Desktop, LogPixels) when its
+# server starts: the server is ended (and with it every program of the
+# prefix) and started again.
+display_scale() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null ||
+        fail "the display scale could not be set"
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    wineserver -p
+    DISPLAY_SCALE=$1
+}
+
+# scaled PIXELS: a length laid out at 96 pixels per inch at the display scale,
+# rounded as the program rounds (half away from zero).
+scaled() { echo $((($1 * DISPLAY_SCALE + 48) / 96)); }
 
 scenario_end() {
     local rc=$?

@@ -111,12 +111,84 @@ std::wstring ComponentName(HWND window) {
     return std::wstring(name, n);
 }
 
+// The font a control of the program draws with, made in this process from
+// the description the control carries (kFontProperty): a font handle of
+// another process means nothing here, and WM_GETFONT does not cross
+// processes. Null when the control carries none.
+HFONT ControlFont(HWND window) {
+    auto atom =
+        static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(window, win32::kFontProperty)));
+    wchar_t text[128] = {};
+    if (atom == 0 || GlobalGetAtomNameW(atom, text, 128) == 0)
+        return nullptr;
+    int height = 0;
+    wchar_t bold = L'0', italic = L'0';
+    int face = 0;
+    if (std::swscanf(text, L"%d %lc%lc %n", &height, &bold, &italic, &face) < 3 || face == 0)
+        return nullptr;
+    return CreateFontW(height, 0, 0, 0, bold == L'1' ? FW_BOLD : FW_NORMAL, italic == L'1', FALSE,
+                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, text + face);
+}
+
 bool IsCheckable(HWND window) {
     if (Lower(ClassOf(window)) != L"button")
         return false;
     LONG type = GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK;
     return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
            type == BS_3STATE || type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON;
+}
+
+// A control's client size beside its text's size in its own font, and the
+// room a check box's or radio button's glyph takes before the text.
+struct TextBox {
+    int width = 0, height = 0;
+    int textWidth = 0, textHeight = 0;
+    int glyph = 0;
+    bool ownFont = false;
+    bool Fits() const { return width >= glyph + textWidth && height >= textHeight; }
+    std::string Text() const {
+        return std::to_string(width) + "x" + std::to_string(height) + " pixels, its text " +
+               std::to_string(textWidth) + "x" + std::to_string(textHeight) +
+               (glyph != 0 ? " after a glyph of " + std::to_string(glyph) : std::string()) +
+               (ownFont ? "" : " (in the default font: it names no font)");
+    }
+};
+
+TextBox MeasureText(HWND control) {
+    std::wstring text;
+    for (wchar_t c : WindowText(control)) {
+        if (c != L'&')
+            text += c;
+    }
+    TextBox box;
+    HFONT font = ControlFont(control);
+    box.ownFont = font != nullptr;
+    HDC dc = GetDC(control);
+    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+    SIZE extent{};
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    box.textWidth = extent.cx;
+    box.textHeight = metrics.tmHeight;
+    if (IsCheckable(control)) {
+        // The glyph at the screen's scale, and the gap of half a digit that
+        // the system leaves before the text.
+        INT digit = 0;
+        GetCharWidth32W(dc, L'0', L'0', &digit);
+        box.glyph = GetSystemMetrics(SM_CXMENUCHECK) + (digit + 1) / 2;
+    }
+    if (old != nullptr)
+        SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    if (font != nullptr)
+        DeleteObject(font);
+    RECT client{};
+    GetClientRect(control, &client);
+    box.width = client.right;
+    box.height = client.bottom;
+    return box;
 }
 
 // Enabled and visible as a user sees it: the window and all its parents.
@@ -1518,6 +1590,38 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
     } else if (command == L"rect") {
         // rect [CONTROL]: prints "left top width height" of the window.
         Print(RectText(args.empty() ? Scope() : WaitControl(args[0])));
+    } else if (command == L"dpi-changed") {
+        // dpi-changed DPI LEFT TOP WIDTH HEIGHT: tells the current window, as
+        // Windows does when it moves to a monitor of another scale, that it
+        // now has DPI pixels per inch and the suggested window rectangle,
+        // which is written into the program's own memory (the message
+        // carries a pointer that no process boundary translates).
+        need(5);
+        HWND window = Scope();
+        auto number = [&](std::size_t i) {
+            return static_cast<LONG>(std::wcstol(args[i].c_str(), nullptr, 10));
+        };
+        RECT suggested{number(1), number(2), number(1) + number(3), number(2) + number(4)};
+        HANDLE process =
+            OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, ProcessOf(window));
+        if (process == nullptr)
+            throw Failure("cannot open the program's process, error " +
+                          std::to_string(GetLastError()));
+        void* remote =
+            VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT, PAGE_READWRITE);
+        bool written = remote != nullptr &&
+                       WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr);
+        if (written) {
+            auto dpi = static_cast<WORD>(number(0));
+            Ask(window, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+                reinterpret_cast<LPARAM>(remote));
+        }
+        if (remote != nullptr)
+            VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+        CloseHandle(process);
+        if (!written)
+            throw Failure("cannot write into the program's memory, error " +
+                          std::to_string(GetLastError()));
     } else if (command == L"expect-centred") {
         // expect-centred [CONTROL]: the window is centred on the screen.
         HWND window = args.empty() ? Scope() : WaitControl(args[0]);
@@ -1564,32 +1668,26 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
         Sleep(static_cast<DWORD>(std::wcstoul(args[1].c_str(), nullptr, 10)));
         CloseHandle(file);
     } else if (command == L"expect-text-fits") {
-        // expect-text-fits CONTROL: the control is at least as wide as its
-        // text drawn in its own font (an accelerator's "&" not counted).
+        // expect-text-fits CONTROL: the control is at least as wide and as
+        // high as its text drawn in its own font (an accelerator's "&" not
+        // counted); a check box or radio button leaves room for its glyph too.
         need(1);
         HWND control = WaitControl(args[0]);
-        SIZE extent{};
-        RECT client{};
+        TextBox box;
+        WaitFor([&] { return (box = MeasureText(control)).Fits(); },
+                [&] { return Utf8(args[0]) + ": " + box.Text(); });
+    } else if (command == L"expect-text-size") {
+        // expect-text-size CONTROL: the control is exactly as large as its
+        // text in its own font (a label that sizes itself).
+        need(1);
+        HWND control = WaitControl(args[0]);
+        TextBox box;
         WaitFor(
             [&] {
-                std::wstring text;
-                for (wchar_t c : WindowText(control)) {
-                    if (c != L'&')
-                        text += c;
-                }
-                HDC dc = GetDC(control);
-                HGDIOBJ old = SelectObject(
-                    dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
-                GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-                SelectObject(dc, old);
-                ReleaseDC(control, dc);
-                GetClientRect(control, &client);
-                return client.right >= extent.cx;
+                box = MeasureText(control);
+                return box.glyph == 0 && box.width == box.textWidth && box.height == box.textHeight;
             },
-            [&] {
-                return Utf8(args[0]) + ": " + std::to_string(client.right) +
-                       " pixels wide, its text " + std::to_string(extent.cx);
-            });
+            [&] { return Utf8(args[0]) + ": " + box.Text(); });
     } else if (command == L"modules") {
         // modules: prints the full path of every module loaded in the current
         // window's process, one per line.

@@ -35,9 +35,9 @@ scenario() {
     dump_expect "$dump" '^GroupMode class=Button .*parent=PanelMain text="Installation/uninstallation" .*rect=8,8,217,73$'
     dump_expect "$dump" '^BtnInstall class=Button .*parent=GroupMode text="Install" check=1 .*rect=16,24,185,17$'
     dump_expect "$dump" '^BtnUninstall class=Button .*parent=GroupMode text="Uninstall" check=0 .*rect=16,48,185,17$'
-    # Placed as laid out, as wide as its text in the system's font (at least the 51
-    # pixels it was laid out with).
-    dump_expect "$dump" '^LabelLang class=Static .*parent=PanelMain text="Language:" .*rect=352,8,(5[1-9]|[6-9][0-9]|[1-9][0-9]{2}),13$'
+    # Placed as laid out, and exactly as large as its text in its own font, which
+    # the fonts the machine has decide.
+    dump_expect "$dump" '^LabelLang class=Static .*parent=PanelMain text="Language:" .*rect=352,8,[0-9]+,[0-9]+$'
     dump_expect "$dump" '^LangComboBox class=ComboBox .*parent=PanelMain text="English" .*rect=352,24,145,'
     dump_expect "$dump" '^GroupFolder class=Button .*text="Installation folder" .*rect=8,96,489,81$'
     dump_expect "$dump" '^BtnFolder class=Button .*parent=GroupFolder text="Enabled" check=1 .*rect=16,24,113,17$'
@@ -46,6 +46,6 @@ scenario() {
     dump_expect "$dump" ' parent=ButtonPanel text="&Continue" .*enabled=1 visible=1 rect=233,4,128,32$'
     dump_expect "$dump" ' parent=ButtonPanel text="Close" .*enabled=1 visible=1 rect=369,4,128,32$'
 
-    robot window class=TVocalithInstallForm :: close :: wait-exit
+    robot window class=TVocalithInstallForm :: expect-text-size LabelLang :: close :: wait-exit
     wait "$PROGRAM_PID" || fail "the program ended with exit code $?"
 }
