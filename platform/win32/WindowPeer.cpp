@@ -73,28 +73,29 @@ WindowPeer::WindowPeer(Windowing& windowing, const os::PeerSpec& params, os::Pee
     : windowing_(windowing), host_(host), textColor_(ToColorRef(params.font.color)) {}
 
 void WindowPeer::Create(const os::PeerSpec& params, WindowPeer* parent) {
-    WindowSpec spec;
-    spec.height = params.bounds.height;
-    Describe(params, spec);
-    const bool ownClass = !spec.ownClass.empty();
+    WindowSpec shape;
+    shape.height = params.bounds.height;
+    Describe(params, shape);
+    const bool ownClass = !shape.ownClass.empty();
     if (ownClass)
-        RegisterOwnClass(spec.ownClass);
-    HWND parentWindow = spec.owner;
+        RegisterOwnClass(shape.ownClass);
+    HWND parentWindow = shape.owner;
     HMENU id = nullptr;
-    if (!spec.topLevel) {
+    if (!shape.topLevel) {
         parentWindow = parent != nullptr ? parent->hwnd_ : nullptr;
-        spec.style |= WS_CHILD | WS_CLIPSIBLINGS;
+        shape.style |= WS_CHILD | WS_CLIPSIBLINGS;
         id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(windowing_.NextControlId()));
     }
     if (!params.enabled)
-        spec.style |= WS_DISABLED;
+        shape.style |= WS_DISABLED;
     if (params.tabStop && TakesFocus())
-        spec.style |= WS_TABSTOP;
+        shape.style |= WS_TABSTOP;
 
-    HWND window = CreateWindowExW(spec.exStyle, ownClass ? spec.ownClass.c_str() : spec.systemClass,
-                                  Widen(params.text).c_str(), spec.style, params.bounds.left,
-                                  params.bounds.top, params.bounds.width, spec.height, parentWindow,
-                                  id, GetModuleHandleW(nullptr), ownClass ? this : nullptr);
+    HWND window =
+        CreateWindowExW(shape.exStyle, ownClass ? shape.ownClass.c_str() : shape.systemClass,
+                        Widen(params.text).c_str(), shape.style, params.bounds.left,
+                        params.bounds.top, params.bounds.width, shape.height, parentWindow, id,
+                        GetModuleHandleW(nullptr), ownClass ? this : nullptr);
     if (window == nullptr) {
         throw EInvalidOperation("Error creating window (" + std::to_string(GetLastError()) + ")");
     }
@@ -116,11 +117,11 @@ void WindowPeer::Create(const os::PeerSpec& params, WindowPeer* parent) {
     if (params.showHint && !params.hint.empty())
         SetHint(params.hint, true);
     if (params.visible)
-        ShowWindow(hwnd_, spec.topLevel ? SW_SHOW : SW_SHOWNA);
+        ShowWindow(hwnd_, shape.topLevel ? SW_SHOW : SW_SHOWNA);
 }
 
-void WindowPeer::ApplyFont(const os::FontSpec& spec, BOOL redraw) {
-    const Windowing::Font& font = windowing_.FontFor(spec);
+void WindowPeer::ApplyFont(const os::FontSpec& wanted, BOOL redraw) {
+    const Windowing::Font& font = windowing_.FontFor(wanted);
     Send(hwnd_, WM_SETFONT, static_cast<WPARAM>(font.handle), redraw);
     SetPropW(hwnd_, kFontProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(font.atom)));
 }

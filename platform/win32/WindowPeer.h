@@ -154,7 +154,7 @@ class WindowPeer : public os::Peer {
 
     LRESULT OnNcDestroy(HWND window, UINT message, WPARAM wp, LPARAM lp);
     // Gives the window the font and names it in kFontProperty.
-    void ApplyFont(const os::FontSpec& spec, BOOL redraw);
+    void ApplyFont(const os::FontSpec& wanted, BOOL redraw);
     // Moves the focus on before this window is hidden or disabled.
     void GiveUpFocus();
     // The parent's answer to WM_CTLCOLOR* for this control: its text colour

@@ -112,7 +112,7 @@ void Windowing::LoadRichEdit() {
 
 const Windowing::Font& Windowing::FontFor(const os::FontSpec& font) {
     for (const Font& known : fonts_) {
-        if (known.spec == font)
+        if (known.description == font)
             return known;
     }
     LOGFONTW log{};

@@ -64,7 +64,7 @@ class Windowing : public os::Windowing {
     // A font for the params, made once and kept until the end: its handle
     // and the atom that describes it (kFontProperty).
     struct Font {
-        os::FontSpec spec;
+        os::FontSpec description;
         std::uintptr_t handle;
         std::uint16_t atom;
     };
