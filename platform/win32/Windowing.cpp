@@ -324,14 +324,23 @@ void Windowing::Dispatch(void* message) {
     reportedKey = {};
 }
 
-void Windowing::KeepQuit(std::uintptr_t exitCode) {
-    // Kept for the message loop, which takes it once the work that lets
-    // messages through is done. Posted again, it would wake a caller that
-    // waits for messages at once, over and over, and would come before the
-    // paints and timers behind it, so that the window stopped showing what
-    // the work does.
-    if (!pendingQuit_)
-        pendingQuit_ = static_cast<int>(exitCode);
+bool Windowing::DispatchNextPending() {
+    MSG msg;
+    for (;;) {
+        if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            return false;
+        if (msg.message != WM_QUIT)
+            break;
+        // Kept for the message loop, which takes it once the work that lets
+        // messages through is done. Posted again, it would wake a caller
+        // that waits for messages at once, over and over, and would come
+        // before the paints and timers behind it, so that the window stopped
+        // showing what the work does.
+        if (!pendingQuit_)
+            pendingQuit_ = static_cast<int>(msg.wParam);
+    }
+    Dispatch(&msg);
+    return true;
 }
 
 void Windowing::RaiseKeptError() {
@@ -340,13 +349,7 @@ void Windowing::RaiseKeptError() {
 }
 
 void Windowing::DispatchPendingKeepingErrors() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            KeepQuit(msg.wParam);
-            continue;
-        }
-        Dispatch(&msg);
+    while (DispatchNextPending()) {
         // Later errors of the same wait are dropped, as within one message:
         // the first is the one to show.
         if (std::exception_ptr error = TakePending(); error && !keptError_)
@@ -356,15 +359,8 @@ void Windowing::DispatchPendingKeepingErrors() {
 
 void Windowing::ProcessPendingMessages() {
     RaiseKeptError();
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            KeepQuit(msg.wParam);
-            continue;
-        }
-        Dispatch(&msg);
+    while (DispatchNextPending())
         RethrowPending();
-    }
 }
 
 os::LoopTurn Windowing::HandleMessage() {

@@ -101,8 +101,9 @@ class Windowing : public os::Windowing {
     void Dispatch(void* message);
     // Raises the error DispatchPendingKeepingErrors kept, if any.
     void RaiseKeptError();
-    // Keeps a quit message taken off the queue for HandleMessage.
-    void KeepQuit(std::uintptr_t exitCode);
+    // Takes the next pending message and dispatches it; false when none is
+    // left. A quit message is kept for HandleMessage instead.
+    bool DispatchNextPending();
 
     // A quit message that ProcessPendingMessages took off the queue, with
     // its exit code, until HandleMessage returns it.
