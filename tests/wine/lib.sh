@@ -23,6 +23,13 @@ FULL_DISTRIBUTION=(
     OstrellVocalithEng.hlp OstrellVocalithGer.hlp
     "Vocalith - History.txt" Vocalith.int Demo.zip Demo.exe ReadMeEng.txt ReadMeGer.txt
 )
+# The same with only the Delphi 5 design-time package: a distribution that
+# offers Delphi 5 alone.
+DELPHI5_DISTRIBUTION=()
+for _name in "${FULL_DISTRIBUTION[@]}"; do
+    case "$_name" in OstrellVocalith30Design.dpl | OstrellVocalith40Design.bpl) ;; *) DELPHI5_DISTRIBUTION+=("$_name") ;; esac
+done
+unset _name
 
 export WINEARCH=win32
 export WINEDEBUG=-all

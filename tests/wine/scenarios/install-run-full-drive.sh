@@ -34,11 +34,7 @@ scenario() {
     bin=$(delphi_bin 5)
     seed_delphi 5
     reg_apply
-    local name files=()
-    for name in "${FULL_DISTRIBUTION[@]}"; do
-        case "$name" in OstrellVocalith30Design.dpl | OstrellVocalith40Design.bpl) ;; *) files+=("$name") ;; esac
-    done
-    make_distribution "$dist" Install.exe "${files[@]}"
+    make_distribution "$dist" Install.exe "${DELPHI5_DISTRIBUTION[@]}"
     head -c $((3 << 20)) /dev/urandom >"$(unix_path "$dist\\Demo.zip")"
     head -c $((3 << 19)) /dev/urandom >"$(unix_path "$dist\\Demo.exe")"
 

@@ -27,11 +27,7 @@ scenario() {
     bin=$(delphi_bin 5)
     seed_delphi 5
     reg_apply
-    local name files=()
-    for name in "${FULL_DISTRIBUTION[@]}"; do
-        case "$name" in OstrellVocalith30Design.dpl | OstrellVocalith40Design.bpl) ;; *) files+=("$name") ;; esac
-    done
-    make_distribution "$dist" Install.exe "${files[@]}"
+    make_distribution "$dist" Install.exe "${DELPHI5_DISTRIBUTION[@]}"
     bash "$WINE_HARNESS_DIR/make-distribution.sh" "$(unix_path "$folder")" ReadMeEng.txt 'My notes.txt'
     bash "$WINE_HARNESS_DIR/make-distribution.sh" "$(unix_path "$bin")" OstrellVocalith50.bpl
     echo 'an earlier read-me' >"$(unix_path "$folder\\ReadMeEng.txt")"
