@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on a Debian machine: the native
 # toolchain with GoogleTest, the mingw-w64 i686 cross compiler, 32-bit Wine,
-# Xvfb and ImageMagick (for the demo's screenshot). Idempotent: a package
-# already present is not fetched again.
+# Xvfb, ImageMagick (for the demo's screenshot) and NSIS (the benchmark's peer
+# installer). Idempotent: a package already present is not fetched again.
 set -euo pipefail
 
 need=()
@@ -11,7 +11,7 @@ have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok ins
 # fonts-wine: Wine's own fonts (MS Sans Serif, and Marlett for the caption
 # buttons), which wine only recommends.
 packages=(cmake g++ make libgtest-dev googletest g++-mingw-w64-i686 xvfb imagemagick wine wine32:i386
-          fonts-wine x11-utils)
+          fonts-wine x11-utils nsis)
 for p in "${packages[@]}"; do have "$p" || need+=("$p"); done
 [ ${#need[@]} -eq 0 ] && exit 0
 

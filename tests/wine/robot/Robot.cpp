@@ -2,11 +2,12 @@
 // the program under test. It finds the program's windows and drives them
 // through real window messages, as a user (or an automation tool) would.
 //
-//   robot [--timeout SECONDS] COMMAND ARGS... [:: COMMAND ARGS...]...
+//   robot [--timeout SECONDS] [--poll MS] COMMAND ARGS... [:: COMMAND ARGS...]...
 //
 // Commands run in order; the first that fails prints "robot: COMMAND: why" to
 // standard error and ends the robot with exit code 1 (2 for a usage error).
-// Every wait and every expectation polls until the timeout (default 20 s).
+// Every wait and every expectation polls (every 20 ms, or --poll MS) until the
+// timeout (default 20 s).
 // Controls are named by their component name (the window property that the
 // win32 backend sets), by "#ID" (control ID, decimal or 0x hex) or by "." (the
 // current window itself). The commands are listed in Run() and in README.md.
@@ -35,7 +36,7 @@
 namespace {
 
 constexpr UINT kReplyTimeoutMs = 5000;
-constexpr DWORD kPollMs = 20;
+constexpr DWORD kDefaultPollMs = 20;
 
 // A failed command; the text says why.
 struct Failure : std::runtime_error {
@@ -427,7 +428,7 @@ void SelectTreePath(HWND tree, const std::wstring& path, DWORD timeoutMs) {
             if (GetTickCount() - begin >= timeoutMs) {
                 throw Failure("no tree item '" + Utf8(label) + "' among: " + Utf8(seen));
             }
-            Sleep(kPollMs);
+            Sleep(kDefaultPollMs);
         }
         parent = found;
     }
@@ -615,7 +616,7 @@ struct WindowQuery {
 
 class Robot {
   public:
-    explicit Robot(DWORD timeoutMs) : timeoutMs_(timeoutMs) {}
+    Robot(DWORD timeoutMs, DWORD pollMs) : timeoutMs_(timeoutMs), pollMs_(pollMs) {}
     void Run(const std::wstring& command, const std::vector<std::wstring>& args);
 
   private:
@@ -652,7 +653,9 @@ class Robot {
     std::string ShownToolTip() const;
 
     DWORD timeoutMs_;
-    LARGE_INTEGER keySentAt_{};  // when SendKey last sent its keys
+    DWORD pollMs_;
+    LARGE_INTEGER keySentAt_{};   // when SendKey last sent its keys
+    LARGE_INTEGER launchedAt_{};  // when launch started the program
     HWND main_ = nullptr;
     DWORD pid_ = 0;
     HWND scope_ = nullptr;
@@ -665,7 +668,7 @@ void Robot::WaitFor(const std::function<bool()>& test, const std::function<std::
             return;
         if (GetTickCount() - start >= timeoutMs_)
             throw Failure(what());
-        Sleep(kPollMs);
+        Sleep(pollMs_);
     }
 }
 
@@ -1219,9 +1222,59 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
         return args[i] == L"1";
     };
 
-    if (command == L"window") {
+    if (command == L"launch") {
+        // launch PROGRAM: starts the program (a Windows path) with its own
+        // folder as the working directory, as a double click does; the time
+        // of the start is what elapsed counts from.
+        need(1);
+        std::wstring program = args[0];
+        std::wstring folder = program.substr(0, program.find_last_of(L"\\/") + 1);
+        std::wstring commandLine = L"\"" + program + L"\"";
+        // The program gets the null device as its standard handles and none
+        // of the robot's: holding the robot's output (a pipe to the caller),
+        // it would keep that open for as long as it runs.
+        for (DWORD which : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE})
+            SetHandleInformation(GetStdHandle(which), HANDLE_FLAG_INHERIT, 0);
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        HANDLE nul =
+            CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                        &inherit, OPEN_EXISTING, 0, nullptr);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = startup.hStdOutput = startup.hStdError = nul;
+        PROCESS_INFORMATION started{};
+        QueryPerformanceCounter(&launchedAt_);
+        BOOL ok =
+            CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                           folder.empty() ? nullptr : folder.c_str(), &startup, &started);
+        DWORD error = GetLastError();
+        if (nul != INVALID_HANDLE_VALUE)
+            CloseHandle(nul);
+        if (!ok)
+            throw Failure("cannot start the program, error " + std::to_string(error));
+        CloseHandle(started.hThread);
+        CloseHandle(started.hProcess);
+        pid_ = started.dwProcessId;
+    } else if (command == L"elapsed") {
+        // elapsed LABEL: prints "LABEL after N ms", the time since launch.
+        need(1);
+        if (launchedAt_.QuadPart == 0)
+            throw Failure("no program started: use launch first");
+        LARGE_INTEGER frequency, now;
+        QueryPerformanceFrequency(&frequency);
+        QueryPerformanceCounter(&now);
+        char line[160];
+        std::snprintf(line, sizeof(line), "%s after %.1f ms", Utf8(args[0]).c_str(),
+                      static_cast<double>(now.QuadPart - launchedAt_.QuadPart) * 1000.0 /
+                          static_cast<double>(frequency.QuadPart));
+        Print(line);
+    } else if (command == L"window") {
         // window [class=C] [title=T] [title~=PART] [exe=NAME] [pid=N] [hidden]
+        // (after launch: a window of the launched program)
         WindowQuery query = ParseQuery(args, 0);
+        if (query.pid == 0 && launchedAt_.QuadPart != 0)
+            query.pid = pid_;
         HWND found = nullptr;
         WaitFor([&] { return (found = FindTopLevel(query, nullptr)) != nullptr; },
                 [] { return std::string("no such window appeared"); });
@@ -1762,17 +1815,25 @@ int main() {
     LocalFree(argv);
 
     DWORD timeoutMs = 20000;
+    DWORD pollMs = kDefaultPollMs;
     std::size_t i = 0;
-    if (words.size() >= 2 && words[0] == L"--timeout") {
-        timeoutMs = static_cast<DWORD>(std::wcstod(words[1].c_str(), nullptr) * 1000);
-        i = 2;
+    for (; i + 1 < words.size(); i += 2) {
+        if (words[i] == L"--timeout") {
+            timeoutMs = static_cast<DWORD>(std::wcstod(words[i + 1].c_str(), nullptr) * 1000);
+        } else if (words[i] == L"--poll") {
+            pollMs = static_cast<DWORD>(std::wcstoul(words[i + 1].c_str(), nullptr, 10));
+        } else {
+            break;
+        }
     }
     if (i >= words.size()) {
-        std::fputs("usage: robot [--timeout SECONDS] COMMAND ARGS... [:: COMMAND ARGS...]...\n",
-                   stderr);
+        std::fputs(
+            "usage: robot [--timeout SECONDS] [--poll MS] COMMAND ARGS... [:: COMMAND "
+            "ARGS...]...\n",
+            stderr);
         return 2;
     }
-    Robot robot(timeoutMs);
+    Robot robot(timeoutMs, pollMs);
     while (i < words.size()) {
         std::wstring command = words[i++];
         std::vector<std::wstring> args;
