@@ -68,15 +68,23 @@ void ComboBoxPeer::FontChanged() {
 
 void ComboBoxPeer::Resize(const os::Rect& bounds) {
     HWND self = Window();
-    if ((GetWindowLongW(self, GWL_STYLE) & 3) == CBS_SIMPLE) {
-        MoveWindow(self, bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
-        return;  // its list is inside the bounds
+    int height = bounds.height;  // a simple combo box's list is inside the bounds
+    if ((GetWindowLongW(self, GWL_STYLE) & 3) != CBS_SIMPLE) {
+        // The window of a drop-down combo box spans its list too.
+        int item = static_cast<int>(Send(self, CB_GETITEMHEIGHT, 0));
+        if (item <= 0)
+            item = 16;
+        height = bounds.height + dropDownCount_ * item + 2;
     }
-    // The window of a drop-down combo box spans its list too.
-    int item = static_cast<int>(Send(self, CB_GETITEMHEIGHT, 0));
-    if (item <= 0)
-        item = 16;
-    int height = bounds.height + dropDownCount_ * item + 2;
+    // Only a real change: each move of a combo box moves its list's window
+    // as well, which is costly where the list is a top-level window of the
+    // display server.
+    RECT now;
+    GetWindowRect(self, &now);
+    MapWindowPoints(HWND_DESKTOP, GetParent(self), reinterpret_cast<POINT*>(&now), 2);
+    if (now.left == bounds.left && now.top == bounds.top && now.right - now.left == bounds.width &&
+        now.bottom - now.top == height)
+        return;
     MoveWindow(self, bounds.left, bounds.top, bounds.width, height, TRUE);
 }
 
@@ -138,7 +146,10 @@ bool ComboBoxPeer::ComboDroppedDown() const {
 void ComboBoxPeer::ComboSetDropDownCount(int count) {
     if (Window() == nullptr)
         return;
-    dropDownCount_ = count < 1 ? 1 : count;
+    count = count < 1 ? 1 : count;
+    if (count == dropDownCount_)
+        return;
+    dropDownCount_ = count;
     Resize(bounds_);
 }
 

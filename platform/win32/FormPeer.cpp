@@ -17,6 +17,21 @@ bool Usable(HWND window) {
            IsWindowEnabled(window);
 }
 
+struct HintTools {
+    HWND form;
+    HWND tips;
+};
+
+// For each window on the form: the hint of the control whose own window it
+// is (an inner window is registered with its control's).
+BOOL CALLBACK RegisterHintOf(HWND window, LPARAM tools) {
+    const auto& t = *reinterpret_cast<const HintTools*>(tools);
+    WindowPeer* peer = WindowPeer::Of(window);
+    if (peer != nullptr && peer->Window() == window && peer->ShowsHint())
+        peer->RegisterHint(t.tips, t.form);
+    return TRUE;
+}
+
 }  // namespace
 
 DWORD FormWindowStyle(os::BorderStyle style, DWORD* exStyle) {
@@ -178,23 +193,41 @@ bool FormPeer::DialogKey(WPARAM key) {
     return true;
 }
 
-HWND FormPeer::ToolTips(bool make) {
-    if (toolTips_ == nullptr && make) {
-        // The common controls come from the system folder, loaded by path:
-        // an import would be resolved from the program's folder first.
-        static const auto init = SystemFunction<decltype(&InitCommonControlsEx)>(
-            L"comctl32.dll", "InitCommonControlsEx");
-        INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
-        init(&classes);
-        toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window(), nullptr,
-                                    GetModuleHandleW(nullptr), nullptr);
-        // Long hints wrap instead of running off the screen.
-        if (toolTips_ != nullptr)
-            Send(toolTips_, TTM_SETMAXTIPWIDTH, 0, 400);
+void FormPeer::HintChanged(WindowPeer& control) {
+    if (toolTips_ != nullptr) {
+        control.RegisterHint(toolTips_, Window());
+        return;
     }
-    return toolTips_;
+    if (!control.ShowsHint() || toolTipsQueued_)
+        return;
+    toolTipsQueued_ = true;
+    // By window: the form may be gone by then.
+    HWND self = Window();
+    Backend().WhenIdle([self] {
+        if (FormPeer* form = OfWindow(self))
+            form->MakeToolTips();
+    });
+}
+
+void FormPeer::MakeToolTips() {
+    if (toolTips_ != nullptr)
+        return;
+    // The common controls come from the system folder, loaded by path: an
+    // import would be resolved from the program's folder first.
+    static const auto init =
+        SystemFunction<decltype(&InitCommonControlsEx)>(L"comctl32.dll", "InitCommonControlsEx");
+    INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+    init(&classes);
+    toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window(), nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    if (toolTips_ == nullptr)
+        return;
+    // Long hints wrap instead of running off the screen.
+    Send(toolTips_, TTM_SETMAXTIPWIDTH, 0, 400);
+    HintTools tools{Window(), toolTips_};
+    EnumChildWindows(Window(), RegisterHintOf, reinterpret_cast<LPARAM>(&tools));
 }
 
 // ---- os::Peer --------------------------------------------------------------------

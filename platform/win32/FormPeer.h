@@ -28,9 +28,11 @@ class FormPeer final : public WindowPeer {
     void SetCancelButton(HWND button) { cancelButton_ = button; }
     // The control the focus goes back to when the form is activated again.
     void RememberFocus(HWND control) { lastFocus_ = control; }
-    // The tool tip window that shows the hints of the form's controls: made
-    // here when make is set and it is not there yet; null until then.
-    HWND ToolTips(bool make);
+    // A control on the form has a new hint. The tool tip window that shows
+    // the hints is not needed to show the form: it is made, and given every
+    // control's hint, when the window first waits for the user (or the
+    // mouse first moves), and kept up to date from then on.
+    void HintChanged(WindowPeer& control);
 
     void SetVisible(bool visible) override;
     void SetFocus() override;
@@ -44,11 +46,15 @@ class FormPeer final : public WindowPeer {
     // The button that Enter clicks now (the focused push button, else the
     // default button), if it is visible and enabled.
     HWND EnterTarget() const;
+    // Makes the tool tip window and registers the hint of every control on
+    // the form with it.
+    void MakeToolTips();
 
     HWND lastFocus_ = nullptr;
     HWND defaultButton_ = nullptr;
     HWND cancelButton_ = nullptr;
     HWND toolTips_ = nullptr;
+    bool toolTipsQueued_ = false;
 };
 
 }  // namespace win32

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -14,8 +15,15 @@ namespace win32 {
 
 namespace {
 
-// The peer a window belongs to, for this process only.
-constexpr wchar_t kPeerProperty[] = L"Vocalith.Peer";
+// The peer of each of the program's windows that has one. It is looked up
+// for every message a window gets, so it is kept here rather than in a
+// window property, which Wine reads through its server (tens of
+// microseconds a look). Windows are made and used on the user-interface
+// thread only.
+std::unordered_map<HWND, WindowPeer*>& Peers() {
+    static std::unordered_map<HWND, WindowPeer*> peers;
+    return peers;
+}
 
 // The class-library colours: 0x00BBGGRR, or a system colour index with the
 // high bit set; clNone and clDefault leave the system's colours.
@@ -66,7 +74,9 @@ void WindowPeer::RegisterOwnClass(const std::wstring& name) {
 WindowPeer* WindowPeer::Of(HWND window) {
     if (window == nullptr)
         return nullptr;
-    return static_cast<WindowPeer*>(GetPropW(window, kPeerProperty));
+    const auto& peers = Peers();
+    auto found = peers.find(window);
+    return found != peers.end() ? found->second : nullptr;
 }
 
 WindowPeer::WindowPeer(Windowing& windowing, const os::PeerSpec& params, os::PeerHost& host)
@@ -127,7 +137,7 @@ void WindowPeer::ApplyFont(const os::FontSpec& wanted, BOOL redraw) {
 }
 
 WNDPROC WindowPeer::Subclass(HWND window) {
-    SetPropW(window, kPeerProperty, this);
+    Peers()[window] = this;
     return reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
 }
@@ -162,7 +172,7 @@ LRESULT CALLBACK WindowPeer::OwnClassProc(HWND window, UINT message, WPARAM wp, 
     if (message == WM_NCCREATE) {
         auto* peer = static_cast<WindowPeer*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
         peer->hwnd_ = window;
-        SetPropW(window, kPeerProperty, peer);
+        Peers()[window] = peer;
     }
     WindowPeer* peer = Of(window);
     if (peer == nullptr)
@@ -282,7 +292,7 @@ LRESULT WindowPeer::OnNcDestroy(HWND window, UINT message, WPARAM wp, LPARAM lp)
     if (window == inner_) {
         WNDPROC base = innerProc_;
         SetWindowLongPtrW(inner_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(base));
-        RemovePropW(inner_, kPeerProperty);
+        Peers().erase(inner_);
         inner_ = nullptr;
         innerProc_ = nullptr;
         return CallWindowProcW(base, window, message, wp, lp);
@@ -295,7 +305,7 @@ LRESULT WindowPeer::OnNcDestroy(HWND window, UINT message, WPARAM wp, LPARAM lp)
     } else {
         result = DefWindowProcW(window, message, wp, lp);
     }
-    RemovePropW(window, kPeerProperty);
+    Peers().erase(window);
     RemovePropW(window, kFontProperty);
     if (nameAtom_ != 0) {
         RemovePropW(window, kComponentNameProperty);
@@ -433,13 +443,14 @@ void WindowPeer::SetCursor(os::Cursor cursor) {
 }
 
 void WindowPeer::SetHint(const std::string& hint, bool show) {
+    hint_ = Widen(hint);
+    showHint_ = show && !hint.empty();
     FormPeer* form = Form();
-    if (form == nullptr || form == this)
-        return;
-    HWND tips = form->ToolTips(show && !hint.empty());
-    if (tips == nullptr)
-        return;
-    std::wstring text = Widen(hint);
+    if (form != nullptr && form != this)
+        form->HintChanged(*this);
+}
+
+void WindowPeer::RegisterHint(HWND tips, HWND form) {
     // One tool per window of the control: a combo box's edit line shows the
     // hint too, as the mouse rests on it rather than on the frame.
     for (HWND window : {hwnd_, inner_}) {
@@ -448,11 +459,11 @@ void WindowPeer::SetHint(const std::string& hint, bool show) {
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = form->Window();
+        tool.hwnd = form;
         tool.uId = reinterpret_cast<UINT_PTR>(window);
         Send(tips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        if (show && !hint.empty()) {
-            tool.lpszText = text.data();
+        if (showHint_) {
+            tool.lpszText = hint_.data();
             Send(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         }
     }

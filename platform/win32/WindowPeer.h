@@ -35,6 +35,11 @@ class WindowPeer : public os::Peer {
 
     HWND Window() const { return hwnd_; }
     os::PeerHost& Host() { return host_; }
+    // True when the control has a hint to show.
+    bool ShowsHint() const { return showHint_; }
+    // Adds the control's windows to the form's tool tip window as tools
+    // that show its hint, or takes them off when it shows none.
+    void RegisterHint(HWND tips, HWND form);
     // True when Enter and Escape pressed in window, one of this peer's, go
     // to the control as characters first, the form answering them only when
     // the control leaves them (a combo box's edit line, its list closed).
@@ -173,6 +178,8 @@ class WindowPeer : public os::Peer {
     COLORREF textColor_ = 0;  // of the font
     bool destroying_ = false;
     os::Cursor cursor_ = os::Cursor::Default;
+    std::wstring hint_;
+    bool showHint_ = false;
 };
 
 }  // namespace win32

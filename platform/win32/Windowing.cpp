@@ -290,6 +290,9 @@ os::ShiftKeys Windowing::HeldShiftKeys() {
 
 void Windowing::Dispatch(void* message) {
     MSG& msg = *static_cast<MSG*>(message);
+    // The hints' tool tips follow the mouse from its first move on.
+    if (msg.message == WM_MOUSEMOVE && !idleWork_.empty())
+        RunIdleWork(true);
     WindowPeer* peer = WindowPeer::Of(msg.hwnd);
     if (peer != nullptr && (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN)) {
         dialogKeyPending = false;
@@ -371,6 +374,13 @@ os::LoopTurn Windowing::HandleMessage() {
         return os::LoopTurn::Quit;
     }
     MSG msg;
+    // About to wait: the moment for the work that waits for the user, a
+    // piece at a time, so that a message that comes meanwhile is not held up
+    // by the rest.
+    while (!idleWork_.empty() && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        RunIdleWork(false);
+        RethrowPending();
+    }
     BOOL got = GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0) {
         quitExitCode_ = static_cast<int>(msg.wParam);
@@ -381,6 +391,18 @@ os::LoopTurn Windowing::HandleMessage() {
     Dispatch(&msg);
     RethrowPending();
     return os::LoopTurn::Dispatched;
+}
+
+void Windowing::WhenIdle(std::function<void()> work) {
+    idleWork_.push_back(std::move(work));
+}
+
+void Windowing::RunIdleWork(bool all) {
+    do {
+        std::function<void()> work = std::move(idleWork_.front());
+        idleWork_.pop_front();
+        Guarded(work);
+    } while (all && !idleWork_.empty());
 }
 
 void Windowing::PostCall(std::function<void()> call) {

@@ -7,7 +7,9 @@
 // PeerProperties.h) and every child window a control ID of its own.
 
 #include <cstdint>
+#include <deque>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +74,11 @@ class Windowing : public os::Windowing {
     int NextControlId() { return nextControlId_++; }
     // Loads the rich edit library once, before the first rich text view.
     void LoadRichEdit();
+    // Queues work that a window does not need in order to show and be
+    // right, such as its hints: done, in order, once the message loop finds
+    // nothing pending (the window shown and painted, waiting for the user),
+    // or before the next mouse move is handled, whichever comes first.
+    void WhenIdle(std::function<void()> work);
     // The key down that the message loop has already reported to its peer,
     // so that the peer's window procedure does not report it again.
     struct ReportedKey {
@@ -104,6 +111,9 @@ class Windowing : public os::Windowing {
     // Takes the next pending message and dispatches it; false when none is
     // left. A quit message is kept for HandleMessage instead.
     bool DispatchNextPending();
+    // Does the first piece of the queued idle work (all of it when all is
+    // set); an error it raises is kept as a handler's is (see Dispatch.h).
+    void RunIdleWork(bool all);
 
     // A quit message that ProcessPendingMessages took off the queue, with
     // its exit code, until HandleMessage returns it.
@@ -115,6 +125,7 @@ class Windowing : public os::Windowing {
     void* richEditLibrary_ = nullptr;
     bool shuttingDown_ = false;
     std::exception_ptr keptError_;
+    std::deque<std::function<void()>> idleWork_;
     int nextControlId_ = 100;  // clear of IDOK, IDCANCEL and the 0xFFFF of static texts
 };
 
