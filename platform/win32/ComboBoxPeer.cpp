@@ -16,7 +16,11 @@ void ComboBoxPeer::Describe(const os::PeerSpec& params, WindowSpec& window) {
     window.systemClass = L"COMBOBOX";
     window.style = !editLine_ ? CBS_DROPDOWNLIST : params.simpleList ? CBS_SIMPLE : CBS_DROPDOWN;
     window.style |= CBS_AUTOHSCROLL | WS_VSCROLL;
-    window.height += dropDownCount_ * 16;  // corrected by Resize once the font is set
+    // As Resize makes it once the font is set, so that it need not move the
+    // window again (a move is costly, see Resize), unless the list's items
+    // are not as high as the font's lines.
+    if (!params.simpleList)
+        window.height += dropDownCount_ * Backend().LineHeight(params.font) + 2;
 }
 
 HWND ComboBoxPeer::FindInnerWindow() const {

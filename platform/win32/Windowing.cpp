@@ -111,7 +111,11 @@ void Windowing::LoadRichEdit() {
 }
 
 const Windowing::Font& Windowing::FontFor(const os::FontSpec& font) {
-    for (const Font& known : fonts_) {
+    return KnownFont(font);
+}
+
+Windowing::Font& Windowing::KnownFont(const os::FontSpec& font) {
+    for (Font& known : fonts_) {
         if (known.description == font)
             return known;
     }
@@ -136,6 +140,20 @@ const Windowing::Font& Windowing::FontFor(const os::FontSpec& font) {
               log.lfFaceName);
     fonts_.push_back({font, reinterpret_cast<std::uintptr_t>(handle), GlobalAddAtomW(name)});
     return fonts_.back();
+}
+
+int Windowing::LineHeight(const os::FontSpec& wanted) {
+    Font& font = KnownFont(wanted);
+    if (font.lineHeight == 0) {
+        HDC dc = GetDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(font.handle));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(nullptr, dc);
+        font.lineHeight = metrics.tmHeight > 0 ? static_cast<int>(metrics.tmHeight) : 16;
+    }
+    return font.lineHeight;
 }
 
 os::Size Windowing::TextExtent(const os::FontSpec& font, const std::string& text) {

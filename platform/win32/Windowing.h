@@ -69,8 +69,12 @@ class Windowing : public os::Windowing {
         os::FontSpec description;
         std::uintptr_t handle;
         std::uint16_t atom;
+        int lineHeight = 0;  // measured on first use, see LineHeight
     };
     const Font& FontFor(const os::FontSpec& font);
+    // The height of a line of text in the font (its cell height, which a
+    // list gives each item).
+    int LineHeight(const os::FontSpec& font);
     int NextControlId() { return nextControlId_++; }
     // Loads the rich edit library once, before the first rich text view.
     void LoadRichEdit();
@@ -111,6 +115,8 @@ class Windowing : public os::Windowing {
     // Takes the next pending message and dispatches it; false when none is
     // left. A quit message is kept for HandleMessage instead.
     bool DispatchNextPending();
+    // The font made for the description, made now if it is new.
+    Font& KnownFont(const os::FontSpec& font);
     // Does the first piece of the queued idle work (all of it when all is
     // set); an error it raises is kept as a handler's is (see Dispatch.h).
     void RunIdleWork(bool all);
