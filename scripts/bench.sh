@@ -12,13 +12,14 @@
 # The robot starts each program itself (CreateProcess, its folder as the
 # working directory, as a double click does) and times from that moment,
 # looking every 5 ms.
-# (a) start-up: Install.exe and the peer, in turns, until their window shows:
-#     medians, and the ratio (goal <= 0.9);
+# (a) start-up: Install.exe and the peer, in turns, until their window shows,
+#     3 x ROUNDS times: medians, and the ratio (goal <= 0.9);
 # (b) a full install (Delphi 3, 4 and 5, every target: 27 + 9 + 18 copies),
 #     Continue to the completion box, against the copy floor, the same copies
 #     by a bare CopyFileW loop in one process (CopyFloor.exe), side by side,
 #     for files of 2 and of 8 MiB (goals <= 1.2 and <= 1.1), and whether
-#     every log line, "Finished." included, is in the log when the box shows;
+#     every log line, "Finished." included, is on screen when the box shows
+#     (all in the view and painted, robot log-shown);
 # (c) the whole job, process start to the completion box, Install.exe against
 #     the peer with the files of the first size (goal <= 0.25);
 # (d) the longest time the window does not answer during a run with a
@@ -89,26 +90,36 @@ echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d
     "$(wine --version), $(makensis -VERSION | head -n1 | sed 's/^/NSIS /'), prefix $WINEPREFIX (32-bit, fresh)"
 
 # ---- (a) start-up ----------------------------------------------------------------
-start_up() {
-    # shown_ms PROGRAM CLASS: the program started until its window shows; then closed.
-    shown_ms() {
-        robot --poll 5 launch "$DIST\\$1" :: window "$2" :: elapsed shown :: close :: wait-exit |
-            tr -d '\r' | after shown
+# shown_ms PROGRAM CLASS: the program started until its window shows; then
+# closed, and a pause, so that what the system does after a program ends is
+# over before the next one starts.
+shown_ms() {
+    robot --poll 5 launch "$DIST\\$1" :: window "$2" :: elapsed shown :: close :: wait-exit |
+        tr -d '\r' | after shown
+    sleep 0.3
 }
-ours=()
-peers=()
-for ((r = 0; r < rounds + 1; r++)); do
-    o=$(shown_ms "${OURS[@]}")
-    p=$(shown_ms "${PEER[@]}")
-    [ "$r" -eq 0 ] && continue  # the first of each warms the caches
-    ours+=("$o")
-    peers+=("$p")
-done
-om=$(printf '%s\n' "${ours[@]}" | median)
-pm=$(printf '%s\n' "${peers[@]}" | median)
-echo "(a) start-up to the window shown: Install.exe median $om ms (runs: ${ours[*]})"
-echo "    the NSIS peer:                  median $pm ms (runs: ${peers[*]})"
-echo "    ratio $(ratio "$om" "$pm"), round by round $(paired ours peers) (goal <= 0.9)"
+start_up() {
+    local starts=$((3 * rounds)) r o p
+    ours=()
+    peers=()
+    # A warming round first; then in turns which program starts first.
+    for ((r = 0; r <= starts; r++)); do
+        if [ $((r % 2)) -eq 0 ]; then
+            o=$(shown_ms "${OURS[@]}")
+            p=$(shown_ms "${PEER[@]}")
+        else
+            p=$(shown_ms "${PEER[@]}")
+            o=$(shown_ms "${OURS[@]}")
+        fi
+        [ "$r" -eq 0 ] && continue
+        ours+=("$o")
+        peers+=("$p")
+    done
+    om=$(printf '%s\n' "${ours[@]}" | median)
+    pm=$(printf '%s\n' "${peers[@]}" | median)
+    echo "(a) start-up to the window shown, $starts rounds: Install.exe median $om ms (runs: ${ours[*]})"
+    echo "    the NSIS peer: median $pm ms (runs: ${peers[*]})"
+    echo "    ratio $(ratio "$om" "$pm"), round by round $(paired ours peers) (goal <= 0.9)"
 }
 ! part a || start_up
 
@@ -163,21 +174,22 @@ install_run() {
     [ "$measure" != measure-run ] || watch=(Button1)  # "Close", enabled again as the run ends
     robot --poll 5 launch "$DIST\\Install.exe" :: window "${OURS[1]}" "${settle[@]}" "${mode[@]}" \
         :: send-key Alt+C :: "$measure" "$RUN_LIMIT_MS" "${watch[@]}" :: elapsed job \
-        | tr -d '\r' >"$1"
+        :: log-shown "$RUN_LOG" | tr -d '\r' >"$1"
     if ! grep -q 'message box' "$1"; then
         robot window "${OURS[1]}" exe=Install.exe :: close >/dev/null 2>&1 || true
         wineserver -k 2>/dev/null || true; wineserver -w; wineserver -p
         return 1
     fi
-    robot window "${OURS[1]}" exe=Install.exe :: text VocalithInstallForm/RichEdit20W \
-        | tr -d '\r' >"$1.log"
+    robot window "${OURS[1]}" exe=Install.exe :: text "$RUN_LOG" | tr -d '\r' >"$1.log"
     robot window "${OURS[1]}" exe=Install.exe :: box :: expect-text '#0xffff' "$box" :: press OK \
         :: close :: wait-exit
 }
-# log_complete FILE: the log that install_run found when the box showed has a
-# line for every copy and every package, and ends with "Finished.".
+# log_complete FILE: the log was all on screen when the box showed (robot
+# log-shown), and it has a line for every copy and every package and ends
+# with "Finished.".
 log_complete() {
-    [ "$(grep -c "^File '.*' copied to '" "$1.log")" = "$copies" ] &&
+    grep -qx 'log shown' "$1" &&
+        [ "$(grep -c "^File '.*' copied to '" "$1.log")" = "$copies" ] &&
         [ "$(grep -c "^Package '.*' registered to Delphi\.$" "$1.log")" = 3 ] &&
         [ "$(grep . "$1.log" | tail -n1)" = Finished. ]
 }
@@ -221,14 +233,13 @@ against_floor() {
             echo "    ratio $(ratio "$im" "$fm") with the box, $(ratio "$rm" "$fm") for the run;" \
                 "round by round $(paired installs floors) with the box, $(paired runs floors) for the run" \
                 "(goal <= $goal)"
-            echo "    every log line, \"Finished.\" included, in the log when the box showed:" \
+            echo "    every log line, \"Finished.\" included, on screen when the box showed:" \
                 "$complete of $rounds rounds"
         else
             echo "(b) no completion box within $RUN_LIMIT_MS ms after Continue: this build's Continue" \
                 "does not run the install; no figure"
         fi
     done
-
 }
 ! part b || against_floor
 
@@ -273,39 +284,39 @@ whole_job() {
 ! part c || whole_job
 
 # ---- (d) the longest stall with a 256 MiB Demo.zip --------------------------------
+stall_of() { sed -n 's/^longest stall \([0-9]*\) ms.*/\1/p' "$run_out"; }
+stall_line() {
+    local -n of=$2
+    echo "    $1: median $(printf '%s\n' "${of[@]}" | median) ms," \
+        "worst $(printf '%s\n' "${of[@]}" | sort -n | tail -n1) ms (runs: ${of[*]}; goal <= 100 ms)"
+}
 stalls_of_runs() {
     demo=$(unix_path "$DIST\\Demo.zip")
     head -c $((256 << 20)) /dev/urandom >"$demo"
-    # Each round: an install into empty targets, one again over its copies, and
-    # an uninstall of them.
+    # Each round: an install into empty targets, one again over its copies,
+    # and an uninstall of them.
     stalls=()
     overwrites=()
     uninstalls=()
-    stall_of() { sed -n 's/^longest stall \([0-9]*\) ms.*/\1/p' "$run_out"; }
-    stall_line() {
-        local -n of=$2
-        echo "    $1: median $(printf '%s\n' "${of[@]}" | median) ms," \
-            "worst $(printf '%s\n' "${of[@]}" | sort -n | tail -n1) ms (runs: ${of[*]}; goal <= 100 ms)"
-}
-if remove_copies && install_run "$run_out" measure-stall; then
-    for ((r = 0; r < rounds; r++)); do
-        remove_copies
-        install_run "$run_out" measure-stall
-        stalls+=("$(stall_of)")
-        install_run "$run_out" measure-stall
-        overwrites+=("$(stall_of)")
-        install_run "$run_out" measure-stall uninstall
-        uninstalls+=("$(stall_of)")
-    done
-    echo "(d) longest stall with a 256 MiB Demo.zip, the window not answering"
-    stall_line "install into empty targets" stalls
-    stall_line "install again over them   " overwrites
-    stall_line "uninstall                 " uninstalls
-else
-    echo "(d) no completion box within $RUN_LIMIT_MS ms after Continue: no figure"
-fi
-head -c $((sizes[0] << 20)) /dev/urandom >"$demo"
-mkdir -p "$(unix_path "$folder")"  # the uninstalls removed it
+    if remove_copies && install_run "$run_out" measure-stall; then
+        for ((r = 0; r < rounds; r++)); do
+            remove_copies
+            install_run "$run_out" measure-stall
+            stalls+=("$(stall_of)")
+            install_run "$run_out" measure-stall
+            overwrites+=("$(stall_of)")
+            install_run "$run_out" measure-stall uninstall
+            uninstalls+=("$(stall_of)")
+        done
+        echo "(d) longest stall with a 256 MiB Demo.zip, the window not answering"
+        stall_line "install into empty targets" stalls
+        stall_line "install again over them   " overwrites
+        stall_line "uninstall                 " uninstalls
+    else
+        echo "(d) no completion box within $RUN_LIMIT_MS ms after Continue: no figure"
+    fi
+    head -c $((sizes[0] << 20)) /dev/urandom >"$demo"
+    mkdir -p "$(unix_path "$folder")"  # the uninstalls removed it
 }
 ! part d || stalls_of_runs
 

@@ -266,12 +266,14 @@ void TCustomForm::VisibleChanged() {
     if (IsLoading())
         return;  // applied once the form is complete
     if (Visible()) {
-        HandleNeeded();
+        // Centred before its window is made, which is then made in place:
+        // a top-level window that moves costs the display server a round.
         if (position_ == poScreenCenter || position_ == poDesktopCenter) {
             os::Size screen = os::windowing().ScreenSize();
             TControl::SetBounds((screen.width - Width()) / 2, (screen.height - Height()) / 2,
                                 Width(), Height());
         }
+        HandleNeeded();
         DoShow();
         if (!Visible())
             return;  // OnShow hid it again

@@ -63,6 +63,13 @@ LRESULT RichEditPeer::OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp)
     return WindowPeer::OnMessage(window, message, wp, lp);
 }
 
+void RichEditPeer::ShowHeldBack() {
+    if (pendingLines_.empty())
+        return;
+    ShowAddedLines();
+    RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW);
+}
+
 void RichEditPeer::FontChanged() {
     ApplyTextColor();
 }

@@ -25,6 +25,7 @@ class RichEditPeer final : public WindowPeer {
     LRESULT OnMessage(HWND window, UINT message, WPARAM wp, LPARAM lp) override;
     void FontChanged() override;
     void ColorChanged() override;
+    void ShowHeldBack() override;
 
   private:
     // The font's colour for all the text.

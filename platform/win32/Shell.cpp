@@ -4,6 +4,7 @@
 #include "platform/win32/DllSearch.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/WinApi.h"
+#include "platform/win32/WindowPeer.h"
 
 namespace win32 {
 
@@ -58,6 +59,8 @@ os::UniqueIdList Shell::SpecialFolderLocation(os::WindowHandle owner, int csidl)
 
 std::optional<os::BrowseResult> Shell::BrowseForFolder(os::BrowseRequest& request) {
     InitializeOle();
+    // The dialog comes in front of windows that show all they hold.
+    WindowPeer::ShowAllHeldBack();
     wchar_t displayName[MAX_PATH] = {};
     std::wstring title = Widen(request.title);
 

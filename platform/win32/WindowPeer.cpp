@@ -79,6 +79,20 @@ WindowPeer* WindowPeer::Of(HWND window) {
     return found != peers.end() ? found->second : nullptr;
 }
 
+void WindowPeer::ShowAllHeldBack() {
+    // A copy: showing may change the table (it should not, but a handler
+    // may run while a window paints).
+    std::vector<HWND> windows;
+    for (const auto& [window, peer] : Peers()) {
+        if (peer->Window() == window)
+            windows.push_back(window);
+    }
+    for (HWND window : windows) {
+        if (WindowPeer* peer = Of(window))
+            peer->ShowHeldBack();
+    }
+}
+
 WindowPeer::WindowPeer(Windowing& windowing, const os::PeerSpec& params, os::PeerHost& host)
     : windowing_(windowing), host_(host), textColor_(ToColorRef(params.font.color)) {}
 

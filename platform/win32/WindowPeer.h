@@ -35,6 +35,11 @@ class WindowPeer : public os::Peer {
 
     HWND Window() const { return hwnd_; }
     os::PeerHost& Host() { return host_; }
+    // Puts on screen now what every window of the program holds back for
+    // a while (a log's batched lines): before a modal window, which the user
+    // reads together with what is behind it.
+    static void ShowAllHeldBack();
+
     // True when the control has a hint to show.
     bool ShowsHint() const { return showHint_; }
     // Adds the control's windows to the form's tool tip window as tools
@@ -123,6 +128,8 @@ class WindowPeer : public os::Peer {
     virtual void Notify(unsigned code) { (void)code; }
     // False for a control that never takes the focus: no tab stop either.
     virtual bool TakesFocus() const { return true; }
+    // Shows and paints what the control holds back, if anything.
+    virtual void ShowHeldBack() {}
     // After a new text, font or background colour went to the window.
     virtual void TextChanged() {}
     virtual void FontChanged() {}

@@ -42,11 +42,13 @@ HWND Hwnd(os::WindowHandle window) {
 // library's own modal dialogs do) and restores both afterwards.
 class ModalScope {
   public:
-    explicit ModalScope(Windowing& windowing)
-        : windowing_(windowing),
-          active_(GetActiveWindow()),
-          focus_(GetFocus()),
-          disabled_(windowing.DisableTaskWindows(0)) {}
+    explicit ModalScope(Windowing& windowing) : windowing_(windowing) {
+        // The modal window comes in front of windows that show all they hold.
+        WindowPeer::ShowAllHeldBack();
+        active_ = GetActiveWindow();
+        focus_ = GetFocus();
+        disabled_ = windowing.DisableTaskWindows(0);
+    }
     ~ModalScope() {
         windowing_.EnableTaskWindows(disabled_);
         if (active_ != nullptr && IsWindow(active_))
@@ -59,8 +61,8 @@ class ModalScope {
 
   private:
     Windowing& windowing_;
-    HWND active_;
-    HWND focus_;
+    HWND active_ = nullptr;
+    HWND focus_ = nullptr;
     os::DisabledWindows disabled_;
 };
 

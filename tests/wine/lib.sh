@@ -480,14 +480,17 @@ type_folder() {
 
 # continue_run BOX-TEXT [KEY]: "Continue" pressed with its accelerator (Alt+C
 # by default); the run ends with the information box BOX-TEXT, which is
-# answered. As the box comes, the log behind it is already whole: its last
-# line is the closing one. A run on a busy machine may take a while, hence the
-# long timeout.
+# answered. As the box comes, the log behind it is already whole and on
+# screen: all of it in and painted, its last line the closing one. A run on a
+# busy machine may take a while, hence the long timeout.
 continue_run() {
-    local last
-    last=$(robot --timeout 120 window "${INSTALL_WINDOW[@]}" exe=Install.exe :: idle \
-        :: send-key "${2:-Alt+C}" :: box :: expect-text '#0xffff' "$1" :: main :: text "$RUN_LOG" |
-        tr -d '\r' | grep . | tail -n1)
+    local out last
+    out=$(robot --timeout 120 window "${INSTALL_WINDOW[@]}" exe=Install.exe :: idle \
+        :: send-key "${2:-Alt+C}" :: box :: main :: log-shown "$RUN_LOG" :: box \
+        :: expect-text '#0xffff' "$1" :: main :: text "$RUN_LOG" | tr -d '\r')
+    [ "$(head -n1 <<<"$out")" = "log shown" ] ||
+        fail "the log is not all on screen as the completion box shows ($(head -n1 <<<"$out"))"
+    last=$(tail -n +2 <<<"$out" | grep . | tail -n1)
     case $last in
         Finished. | Abgeschlossen.) ;;
         *) fail "the log behind the completion box ends with '$last', not with its closing line" ;;

@@ -704,7 +704,19 @@ WindowQuery Robot::ParseQuery(const std::vector<std::wstring>& args, std::size_t
 }
 
 HWND Robot::FindTopLevel(const WindowQuery& query, HWND except) const {
-    for (HWND window : TopLevelWindows()) {
+    // With a class, Wine's server picks the windows of that class: a look
+    // then costs it a request or two instead of several for each top-level
+    // window of the session, which while the robot waits every few
+    // milliseconds slowed the very program it waited for.
+    std::vector<HWND> candidates;
+    if (!query.className.empty()) {
+        for (HWND w = nullptr;
+             (w = FindWindowExW(nullptr, w, query.className.c_str(), nullptr)) != nullptr;)
+            candidates.push_back(w);
+    } else {
+        candidates = TopLevelWindows();
+    }
+    for (HWND window : candidates) {
         if (window == except)
             continue;
         if (!query.hidden && !IsWindowVisible(window))
@@ -1705,6 +1717,27 @@ void Robot::Run(const std::wstring& command, const std::vector<std::wstring>& ar
         HWND watched = args.size() > 1 ? WaitControl(args[1]) : nullptr;
         MeasureUntilBox(pid_, static_cast<DWORD>(std::wcstoul(args[0].c_str(), nullptr, 10)),
                         keySentAt_, watched, args.size() > 1 ? args[1] : L"");
+    } else if (command == L"log-shown") {
+        // log-shown VIEW: whether a rich text view shows all its text now,
+        // printed as "log shown" or "log not shown: WHY". All its text is in
+        // when reading it moves nothing: reading puts in whatever the program
+        // held back, and the caret stays at the end of the last insertion.
+        // Shown when nothing of the view waits to be painted.
+        need(1);
+        HWND view = WaitControl(args[0]);
+        const auto caret = [&] { return HIWORD(static_cast<DWORD>(Ask(view, EM_GETSEL))); };
+        const WORD before = caret();
+        const BOOL unpainted = GetUpdateRect(view, nullptr, FALSE);
+        Ask(view, WM_GETTEXTLENGTH);
+        const WORD after = caret();
+        if (before == after && !unpainted) {
+            Print("log shown");
+        } else {
+            Print("log not shown: " +
+                  (before != after ? std::to_string(after - before) + " characters held back"
+                                   : std::string("all in")) +
+                  (unpainted ? ", not painted" : ", painted"));
+        }
     } else if (command == L"measure-stall") {
         // measure-stall MS: see MeasureStall.
         need(1);
