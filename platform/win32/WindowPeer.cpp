@@ -114,6 +114,15 @@ void WindowPeer::Create(const os::PeerSpec& params, WindowPeer* parent) {
         shape.style |= WS_DISABLED;
     if (params.tabStop && TakesFocus())
         shape.style |= WS_TABSTOP;
+    // A control on a window that does not show yet is made visible at once:
+    // nothing of it can show before it is set up, and showing it afterwards
+    // would cost a round of its own. On a window that shows, it is shown
+    // once it has its font and colours.
+    bool showLater = params.visible;
+    if (params.visible && !shape.topLevel && !IsWindowVisible(parentWindow)) {
+        shape.style |= WS_VISIBLE;
+        showLater = false;
+    }
 
     HWND window =
         CreateWindowExW(shape.exStyle, ownClass ? shape.ownClass.c_str() : shape.systemClass,
@@ -140,7 +149,7 @@ void WindowPeer::Create(const os::PeerSpec& params, WindowPeer* parent) {
     Created(params);
     if (params.showHint && !params.hint.empty())
         SetHint(params.hint, true);
-    if (params.visible)
+    if (showLater)
         ShowWindow(hwnd_, shape.topLevel ? SW_SHOW : SW_SHOWNA);
 }
 
@@ -429,6 +438,9 @@ void WindowPeer::SetColor(std::int32_t color) {
         brush_ = CreateSolidBrush(color_);
     }
     ColorChanged();
+    // A window that does not show is painted whole when it comes.
+    if (!IsWindowVisible(hwnd_))
+        return;
     InvalidateRect(hwnd_, nullptr, TRUE);
     if (inner_ != nullptr)
         InvalidateRect(inner_, nullptr, TRUE);
