@@ -15,12 +15,16 @@ ComboBoxPeer::ComboBoxPeer(Windowing& windowing, const os::PeerSpec& params, os:
 void ComboBoxPeer::Describe(const os::PeerSpec& params, WindowSpec& window) {
     window.systemClass = L"COMBOBOX";
     window.style = !editLine_ ? CBS_DROPDOWNLIST : params.simpleList ? CBS_SIMPLE : CBS_DROPDOWN;
-    window.style |= CBS_AUTOHSCROLL | WS_VSCROLL;
+    // The list is sized to whole items here (see Resize); left to the system,
+    // Wine fits it to whole items again and again as the window is set up,
+    // each time moving the list's top-level window.
+    window.style |= CBS_AUTOHSCROLL | WS_VSCROLL | CBS_NOINTEGRALHEIGHT;
     // As Resize makes it once the font is set, so that it need not move the
     // window again (a move is costly, see Resize), unless the list's items
     // are not as high as the font's lines.
     if (!params.simpleList)
         window.height += dropDownCount_ * Backend().LineHeight(params.font) + 2;
+    applied_ = {params.bounds.left, params.bounds.top, params.bounds.width, window.height};
 }
 
 HWND ComboBoxPeer::FindInnerWindow() const {
@@ -81,14 +85,14 @@ void ComboBoxPeer::Resize(const os::Rect& bounds) {
         height = bounds.height + dropDownCount_ * item + 2;
     }
     // Only a real change: each move of a combo box moves its list's window
-    // as well, which is costly where the list is a top-level window of the
-    // display server.
-    RECT now;
-    GetWindowRect(self, &now);
-    MapWindowPoints(HWND_DESKTOP, GetParent(self), reinterpret_cast<POINT*>(&now), 2);
-    if (now.left == bounds.left && now.top == bounds.top && now.right - now.left == bounds.width &&
-        now.bottom - now.top == height)
+    // as well, a top-level window of the display server under Wine, which
+    // costs it several rounds. The window's own rectangle cannot tell: a
+    // drop-down combo box keeps the list's height apart and its window only
+    // as high as its edit line.
+    const os::Rect wanted{bounds.left, bounds.top, bounds.width, height};
+    if (wanted == applied_)
         return;
+    applied_ = wanted;
     MoveWindow(self, bounds.left, bounds.top, bounds.width, height, TRUE);
 }
 

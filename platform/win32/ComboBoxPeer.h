@@ -45,6 +45,9 @@ class ComboBoxPeer final : public WindowPeer {
 
     bool editLine_;
     os::Rect bounds_;
+    // The place and size last given to the window (for a drop-down one, the
+    // height with its list), at its making or by Resize.
+    os::Rect applied_;
     int dropDownCount_ = 8;
 };
 
